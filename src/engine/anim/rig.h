@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/widgets/graphic.h"
+
+namespace engine {
+
+struct RigData;
+struct RigClip;
+
+/// A tree of sprites around its node's pivot, moved by one named clip at a time. Clips stand still while it is
+/// inactive, and a clip that has ended holds its last pose.
+class Rig : public Graphic {
+public:
+    void Load(Attributes& attributes) override;
+    void Draw(Painter& painter, const Rect& rect) override;
+
+    void SetSource(std::string_view path);
+    /// Plays a clip once, from its start. `onComplete` may play the next; it is dropped if another clip is played
+    /// first. A clip that the rig lacks is a fault, and counts as having no length.
+    void Play(std::string_view clip, std::function<void()> onComplete = {});
+    void Loop(std::string_view clip);
+    /// Back to the rest pose.
+    void Stop();
+
+    bool HasClip(std::string_view clip) const;
+    /// Empty in the rest pose.
+    std::string_view ClipName() const;
+
+    float speed = 1;
+
+private:
+    void Update(float deltaTime) override;
+
+    const RigData* data_ = nullptr;
+    const RigClip* clip_ = nullptr;
+    float time_ = 0;
+    bool looping_ = false;
+    std::function<void()> onComplete_;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+/// A layout file, read once and kept as long as the engine. docs/assets.md describes the format.
+class Layout {
+public:
+    explicit Layout(std::unique_ptr<Node> prototype) : prototype_(std::move(prototype)) {}
+
+    /// Null, and a fault, when the file is missing or broken.
+    static const Layout* Load(std::string_view path);
+
+    /// A new copy of its tree, as the last child of `parent`.
+    Node& Instantiate(Node& parent) const { return prototype_->CopyTo(parent); }
+
+private:
+    std::unique_ptr<Node> prototype_;
+};
+
+/// Loads and instantiates in one step. Throws when the file is missing or broken.
+Node& Instantiate(std::string_view path, Node& parent);
+
+/// How a layout makes the component that a tag names.
+struct ComponentKind {
+    std::unique_ptr<Component> (*create)();
+    std::unique_ptr<Component> (*copy)(const Component&);
+
+    std::unique_ptr<Component> Make(Attributes& attributes) const;
+};
+
+void RegisterComponentKind(std::string tag, ComponentKind kind);
+
+/// Lets layouts carry `T` under `tag`. Its `Load` reads the attributes, once a file; instances are copies of that one.
+template <class T>
+void RegisterComponent(std::string tag) {
+    RegisterComponentKind(std::move(tag), {[]() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+                                           [](const Component& from) -> std::unique_ptr<Component> {
+                                               return std::make_unique<T>(static_cast<const T&>(from));
+                                           }});
+}
+
+}  // namespace engine

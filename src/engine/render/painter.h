@@ -1,0 +1,56 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+struct Sprite;
+struct TextureRegion;
+class DrawList;
+class Glyphs;
+class Textures;
+
+struct Vertex {
+    Vec2 position{};
+    Vec2 uv{};  ///< fractions of the sprite, from its bottom left
+    Color color;
+};
+
+enum class Blend { Normal, Add };
+
+/// What a graphic draws with. Positions are in its node's space.
+class Painter {
+public:
+    Painter(DrawList& list, Textures& textures, Glyphs& glyphs) : list_(list), textures_(textures), glyphs_(glyphs) {}
+
+    static constexpr Rect kWholeSprite{{0, 0}, {1, 1}};
+
+    /// A null sprite draws the plain colour.
+    void DrawSprite(const Sprite* sprite, const Rect& rect, Color color, const Rect& part = kWholeSprite);
+    /// Stretches the sprite over `rect`, keeping the size of its slices.
+    void DrawSliced(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible);
+    void DrawMesh(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> triangles);
+    void DrawRegion(const TextureRegion& region, const Rect& rect, Color top, Color bottom,
+                    const Rect& part = kWholeSprite);
+
+    /// How many window pixels one unit of the present space covers.
+    float PixelsPerUnit() const;
+    Textures& GetTextures() { return textures_; }
+    Glyphs& GetGlyphs() { return glyphs_; }
+
+    Transform transform;
+    float alpha = 1;
+    Blend blend = Blend::Normal;
+
+private:
+    const TextureRegion& RegionOf(const Sprite* sprite, float stretch);
+
+    DrawList& list_;
+    Textures& textures_;
+    Glyphs& glyphs_;
+};
+
+}  // namespace engine

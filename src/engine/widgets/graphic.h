@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/render/painter.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+/// A component that draws in its node's rectangle, and may take taps there. A disabled one does neither.
+class Graphic : public Component {
+public:
+    void Load(Attributes& attributes) override;
+    virtual void Draw(Painter& painter, const Rect& rect) = 0;
+    /// Whether it hides all that lies under its rectangle.
+    virtual bool IsOpaque() const { return false; }
+
+    // These tweens belong to the node.
+    Tween FadeTo(float alpha, float seconds);
+    Tween ColorTo(Color target, float seconds);
+
+    Color color;
+    Blend blend = Blend::Normal;
+    /// Whether the hit test finds it.
+    bool hit = false;
+};
+
+/// Takes taps and draws nothing.
+class HitArea : public Graphic {
+public:
+    HitArea() { hit = true; }
+    void Draw(Painter&, const Rect&) override {}
+};
+
+}  // namespace engine
