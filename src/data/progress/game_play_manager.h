@@ -1,0 +1,245 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/home_manager.h"
+#include "data/progress/record_state.h"
+#include "data/records/player_data.h"
+#include "data/records/player_game_data.h"
+#include "data/rewards/game_prop_item_data.h"
+#include "engine/core/handle.h"
+
+class GameLogic;
+class GameView;
+enum class GuideStep;
+
+/// The owner of the player's progress: builds, saves and uploads the two records, and drives the round controller.
+/// An operation that changes a record saves it, unless it says otherwise. A download can replace a record at any
+/// time, so keep no pointer or reference into one beyond the current call.
+class GamePlayManager : public IHomeManager {
+public:
+    enum class TimeRewardStatus { NoOpen = 0, Start = 1, End = 2 };
+
+    GamePlayManager();
+    ~GamePlayManager() override;
+
+    void InitInfo() override;
+    void Start() override;
+    void Update() override;
+    void Clear() override;
+    void Destroy() override;
+
+    int selectMapId = 1;             ///< The island that is shown or played on.
+    int selectLevelId = 1;           ///< The level being played, or last played.
+    int curLevelId = 0;              ///< The marker on which the island's arrow stands.
+    bool isMoveTargetLevel = false;  ///< A win asks the arrow to move on.
+    bool isChangeMap = false;        ///< The last win opened the next island.
+    bool isGameDataCompeleted = false;
+    bool isPlayerDataCompeleted = false;  ///< The record came from its file or the cloud.
+    bool isSendPiggy = false;             ///< This level's gold is in the piggy bank already.
+    bool isBranchView = false;
+    bool IsShowCostAD = true;      ///< Interstitials and extra-card videos may be offered.
+    bool IsSeeShopCostAD = false;  ///< The shop's video offer counts as seen.
+    engine::Handle<GameView> gameView;
+    std::unique_ptr<GameLogic> gameLogic;
+    HeldraPlayerData playerInfo;
+    HeldraPlayerGameData playerGameData;
+
+    /// The selected island's level count; 0 if it has no row.
+    int TotalLevel() const;
+
+    void GameStart();
+    void SetGameView(engine::Handle<GameView> view) { gameView = view; }
+    engine::Handle<GameView> GetGameView() const { return gameView; }
+    HeldraPlayerData& GetPlayerInfo() { return playerInfo; }
+    HeldraPlayerGameData& GetPlayerMapInfo() { return playerGameData; }
+
+    // Counters. A negative amount spends; a counter stays between 0 and the largest int.
+    void AddPlayerGoldNum(int num);
+    void AddPlayerNoIapGoldNum(int num);
+    void AddPlayerUniversal(int num);
+    void AddPlayerBackCard(int num);
+    void AddPlayerAddFive(int num);
+    void AddPlayerFree(int num);
+    void AddPlayerLuckFree(int num);
+    void AddPlayerStar(int num);
+    void AddPlayerTotalLevelNum(int num);
+    /// Credits a reward item to its counter; one without a counter is ignored.
+    void AddItem(PropItem item);
+    int GetPlayerGoldNum() const { return playerInfo.PlayerGold; }
+    int GetPlayerUniversal() const { return playerInfo.PlayerUniversal; }
+    int GetPlayerBackCard() const { return playerInfo.PlayerBackCard; }
+    int GetPlayerAddFive() const { return playerInfo.PlayerAddFive; }
+    int GetPlayerFree() const { return playerInfo.PlayerFreeCard; }
+    int GetPlayerLuckFree() const { return playerInfo.PlayerFreeLuckCard; }
+    int GetPlayerTotalStar() const { return playerInfo.TotalStarNum; }
+    int GetPlayerTotalLevelNum() const { return playerInfo.TotalPlayLevelNum; }
+
+    // The profile and the lists of what is done.
+    void SetPlayerName(std::string name);
+    /// Records and reports a step once.
+    void AddGuideStep(int guideStep);
+    void AddGuideStep(GuideStep guideStep) { AddGuideStep(static_cast<int>(guideStep)); }
+    bool GetGuideStepCompeleted(int guideStep) const;
+    bool GetGuideStepCompeleted(GuideStep step) const { return GetGuideStepCompeleted(static_cast<int>(step)); }
+    void AddLevelCompeleted(int levelId);
+    /// Whether the level has ended before, won or not.
+    bool GetLevelHaveCompeleted(int levelId) const;
+    void AddStarReward(int starLevelId);
+    bool GetStarReward(int starLevelId) const;
+    void ShowBoxTips();
+
+    // The free-coins countdown.
+    void SetTimeRewardStatus(TimeRewardStatus status);
+    void SetTimeRewardOpenTime(std::int64_t time);
+    void SetTimeRewardPassTime(int time);
+    TimeRewardStatus GetTimeRewardStatus() const { return TimeRewardStatus{playerInfo.PlayerTimeRewardStatus}; }
+    std::int64_t GetTimeRewardTime() const { return playerInfo.PlayerTimeReward; }
+
+    // First-time flags.
+    bool GetPlayerFirstWatchAD() const { return Flags().FirstWatchAD; }
+    bool GetPlayerFirstLevelEnd() const { return Flags().FirstLevelEnd; }
+    bool GetPlayerFirstIAPSucess() const { return Flags().FirstIAPSucess; }
+    bool GetPlayerFirstEnterGame() const { return Flags().FirstEnterGame; }
+    bool GetPlayerUseFallBack() const { return Flags().UseFallBack; }
+    bool GetPlayerCloseShowPiggy() const { return Flags().CloseShowPiggy; }
+    bool GetPlayerCloseLuckRollAni() const { return Flags().CloseLuckRollAni; }
+    bool GetPlayerAutoShowPiggy() const { return Flags().AutoShowPiggy; }
+    bool GetPlayerLuckSkip() const { return Flags().LuckSkip; }
+    bool GetControlOne() const { return Flags().ControlOne; }
+    bool GetControlTwo() const { return Flags().ControlTwo; }
+    bool GetControlThree() const { return Flags().ControlThree; }
+    void SetPlayerFirstWatchAD() { SetFlag(&HeldraAnalyticsData::FirstWatchAD, true); }
+    void SetPlayerFirstLevelEnd() { SetFlag(&HeldraAnalyticsData::FirstLevelEnd, true); }
+    void SetPlayerFirstIAPSucess() { SetFlag(&HeldraAnalyticsData::FirstIAPSucess, true); }
+    void SetPlayerFirstEnterGame() { SetFlag(&HeldraAnalyticsData::FirstEnterGame, true); }
+    void SetPlayerUseFallBack() { SetFlag(&HeldraAnalyticsData::UseFallBack, true); }
+    void SetPlayerCloseShowPiggy(bool isShow) { SetFlag(&HeldraAnalyticsData::CloseShowPiggy, isShow); }
+    void SetPlayerCloseLuckRollAni(bool isShow) { SetFlag(&HeldraAnalyticsData::CloseLuckRollAni, isShow); }
+    void SetPlayerAutoShowPiggy(bool isShow) { SetFlag(&HeldraAnalyticsData::AutoShowPiggy, isShow); }
+    void SetPlayerLuckSkip(bool isShow) { SetFlag(&HeldraAnalyticsData::LuckSkip, isShow); }
+    void SetControlOne(bool isShow) { SetFlag(&HeldraAnalyticsData::ControlOne, isShow); }
+    void SetControlTwo(bool isShow) { SetFlag(&HeldraAnalyticsData::ControlTwo, isShow); }
+    void SetControlThree(bool isShow) { SetFlag(&HeldraAnalyticsData::ControlThree, isShow); }
+
+    // Level progress. A win calls UpdateSelectLevel, AddPlayerStar and AddLevelId, in that order.
+    /// Keeps the selected level's best stars and uploads both records.
+    void UpdateSelectLevel(int starNum);
+    /// After the newest level, opens the next one, and the next island if it lies there.
+    void AddLevelId();
+    /// Does not save.
+    void AddNewMap(int mapId);
+    void AddNewDataToOpenLevel(int levelId);
+    /// Has the island offer the wheel if the win has just reached its level.
+    void BackToIslandOpr();
+    /// The developer unlock: three stars on every level up to the given one.
+    void AddTestAllLevels(int mapId, int levelId);
+
+    // Islands, boxes and branches. A lookup gives null where there is no record.
+    HeldraPlayerMapData* GetLocalMapData(int mapId);
+    HeldraPlayerLevelData* GetLocalLevelData(int levelId, int mapId);
+    HeldraPlayerBoxData* GetLocalBoxData(int boxId);
+    int GetHaveStar(int curMapId);
+    /// The id of the selected level's box, or -1.
+    int CheckSelectLevelHaveBox() const;
+    /// Whether the selected island's box was still closed. With `isGetStatus` it is opened.
+    bool CheckBoxOpen(int boxId, bool isGetStatus);
+    /// Opens every box that the player has passed.
+    void CheckNoOpenBox();
+    /// Opens the selected level's box, if it has a closed one.
+    bool OpenTreasrueBox();
+    /// Whether the player has reached the branch.
+    bool CheckCurBranchLevelIsPlay(int branchId) const;
+
+    // Features. A getter builds a part that is absent. Whoever changes one in place calls SavePlayerGameDataToLocal.
+    std::vector<HeldraPlayerTaskData>& GetTaskList();
+    /// Does not save.
+    void ClearTaskList();
+    HeldraPlayerDailyTaskData& GetDailyTask();
+    void SetDailyStatus(bool isGet);
+    HeldraPiggyBankData& GetPiggyBankData();
+    void AddRewardIndexToPiggyBank(int index);
+    HeldraSevenSignData& GetSevenSign();
+    int GetCurSignDayId() { return GetSevenSign().SignDayId; }
+    void SetOpenSignReward();
+    /// Closes today's reward and makes `dayId` the next one.
+    void SetSignDayId(int dayId);
+    /// Starts the next week, in which each day has its next reward.
+    void UpdateSevenSignData();
+    HeldraShowSignData& GetShowSevenSign();
+    void SetShowSevenSign(bool isShow);
+    void SetShowSevenSignTime();
+    HeldraPlayerKingData& GetKingPkData();
+    /// These three add to the record's sum.
+    void SetKingPkWin(float winMul);
+    void SetKingPkPlay(int playNum);
+    void SetKingWinGold(int winGold);
+    void SetKingJPGold(int gold);
+    /// Starts a PK day `dayId` rows further on, stopping at the last row.
+    void SetKingPkDay(int dayId);
+
+    // Ad pacing.
+    HeldraInterADData& GetWatchADData();
+    std::int64_t GetCostADTime() { return GetWatchADData().InterStartTimeStamp; }
+    void SetWatchADCount();
+    void SetWatchADAddCardCount();
+    void ResetWatchADInfo();
+    /// Decides IsShowCostAD and IsSeeShopCostAD.
+    void SetCostAD();
+    /// Whether an interstitial follows the level that has just ended. Ask before SetPassLevelInterData counts it.
+    bool IsWatchInterAD();
+    void SetPassLevelInterData();
+
+    // Starting values. None of these saves.
+    void SetPlayerDefaultData();
+    void InitDefaultMapData(int mapId, int leveId);
+    /// Builds the parts that are absent, then runs SetCostAD.
+    void InitRewardTaskData();
+    void InitDefaultTaskData();
+    void InitDefaultDailyTaskData();
+    void InitPiggyBankData();
+    void InitSevenSignData();
+    void InitShowSevenSignData();
+    void InitKingPKData();
+    void InitInterADData();
+
+    // Files and the cloud. A record is neither saved nor uploaded while it may be standing in for the real one.
+    /// Starting values, then for a known user each record's file or, without one, its cloud copy.
+    void InitPlayerData(bool isNewUser);
+    void LoadPlayerDataFromLocal();
+    void LoadPlayerGameDataFromLocal();
+    void DownNimbuPlayerInfo();
+    void DownNimbuMapInfo();
+    /// Fills in what an older player record lacks.
+    void AddNewDataToSave();
+    void SavePlayerDataToLocal();
+    void SavePlayerGameDataToLocal();
+    void UpToNimbuPlayerInfo();
+    void UpToNimbuMapInfo();
+
+    // Records from before the levels were renumbered.
+    void AdaptNewMapLevel();
+    void AdaptNewLevelToMap();
+    /// Where the two records disagree on the player's level, the map list holds.
+    void CheckMapLevelEqualsPlayerLevel();
+
+    // Start-up.
+    void NimbuAuthEffectCallBack(const std::string& userId);
+    void NimbuAuthSucessCallBack();
+    void LoadingCompeletedCallBack();
+    /// Leaves the loading page for the island.
+    void CloudClose();
+    void RequestNotification();
+
+private:
+    const HeldraAnalyticsData& Flags() const { return playerInfo.PlayerFirstAnalyticsData; }
+    void SetFlag(bool HeldraAnalyticsData::*flag, bool value);
+    void AddToCounter(int& counter, int num, std::string_view userProperty = {});
+    void SelectPlayerLevel();
+
+    RecordState playerState_;
+    RecordState gameState_;
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/rewards/game_prop_item_data.h"
+#include "engine/core/handle.h"
+#include "engine/core/random.h"
+
+namespace engine {
+class Node;
+struct Sprite;
+}  // namespace engine
+class GameLevelItem;
+class GameTimeProcess;
+enum class GuideStep;
+
+/// The helpers that the whole game shares, and its one random generator. The registry owns it.
+class GameUtil {
+public:
+    using LevelItems = std::span<const engine::Handle<GameLevelItem>>;
+
+    /// The digit sprites.
+    static constexpr std::string_view sprite_root = "GUI/Atlas/GameViewRes/img_card_add_number";
+
+    GameUtil();
+
+    engine::Random random;
+
+    // Time and formatting.
+    /// Unix time in seconds or, with false, milliseconds. Rounded to the nearest, a half to the even one.
+    static std::int64_t GetTimeStamp(bool bflag = true);
+    /// "1,234,567".
+    static std::string GoldFormat(int glod);
+    /// "9999", then "10k".
+    static std::string FromatKNumber(int num);
+    /// "01:02:05".
+    static std::string TransTimeHourIntToString(int second);
+    /// "02d 05h".
+    static std::string TransTimeDay(int second);
+    /// The lower of the design size's two ratios to the screen.
+    static float GetScreenRote();
+
+    // Islands and levels. Without a `mapId`, the selected island is meant.
+    static int GetStartLevelByMapId();
+    static int GetEndLevelByMapId();
+    /// The island's first level.
+    static int GetTestLevelByMapId(int mapId);
+    /// The island's level count.
+    static int GetTestEndByMapId(int mapId);
+    static int GetMapIdByLevelId(int levelId);
+    static bool LevelIsBossById(int level);
+    static bool CheckLevel(std::span<const std::string_view> allLevels, int level);
+    /// The id of the branch that holds the level, or -1.
+    static int CheckTargetLevelInCludeBranch(int levelId);
+    /// The id of the branch that holds the box, or -1.
+    static int CheckBoxIdInIsland(int boxId);
+    static bool CheckBranchIdIsLast(int branchId, int levelId);
+
+    // Level markers. Where there is no answer, the first marker is given.
+    static engine::Handle<GameLevelItem> GetLevelItemByLevelId(int levelId, LevelItems levelList);
+    static engine::Handle<GameLevelItem> GetBranchRootByBranchId(int branchId, LevelItems levelList);
+    static engine::Handle<GameLevelItem> GetNextLevelItemByLevelId(int levelId, LevelItems levelList);
+
+    // The tutorial.
+    static bool CheckCurLevelIsGuide(GuideStep guideStep, int curLevelId);
+    /// Makes the step the current one if it is due on this level and not done yet.
+    static void CheckGuide(GuideStep guideStep, int curLevelId);
+
+    // Rewards and ads.
+    static const engine::Sprite* GetItemSprite(PropItemType itemId);
+    /// `rewards` is a list of pairs, as in "1,500|5,2".
+    static GamePropItemData GetPropItemData(RewardFromType from, std::string_view rewards);
+    static GamePropItemData GetShopReward(int shopId, RewardFromType from);
+    /// Whether a win of the selected level may draw a reward.
+    static bool CheckLevelReward();
+    /// Draws one: pairs with '&' between them, for `ParseItems(text, '&')`, or an empty text.
+    std::string RanLevelRaward();
+    /// The highest star tier reached, or 0.
+    static int GetStarRewardLevel();
+    static bool CanWatchShopAD();
+    static bool CanWatchADAddCard();
+
+    // Widgets.
+    static GameTimeProcess& AddTimeProcess(engine::Node& parent);
+    /// A gold label that rises from the target and fades.
+    static void CreateAniGoldOne(engine::Node& parent, const engine::Node& targetTransform, float num);
+};
