@@ -1,0 +1,206 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cardplay/model/card_config_type.h"
+#include "cardplay/model/game_result_data.h"
+#include "cardplay/model/game_step_data.h"
+#include "cardplay/model/round_card.h"
+#include "cardplay/round/game_ani_data.h"
+
+class GameCardManager;
+class GameLevelManager;
+class GamePlayManager;
+class GameTimeProcess;
+class GameView;
+struct HeldraGameConfig;
+struct HeldraGasBombConfig;
+enum class GuideStep;
+
+namespace engine {
+class Node;
+}
+
+/// The round controller. It turns the events of the level page and its cards into changes of the round state
+/// (`GameCardManager`), the page and the player's purse. Each topic below has a file of its own.
+class GameLogic {
+public:
+    /// Deals the prepared level on `GamePlayManager::gameView`.
+    void StartGame();
+    void Update();
+    /// Credits the gold that is still on its way, and stops the round's timers, countdown and handlers, so that
+    /// nothing touches the level page again. Harmless when no round runs.
+    void EndRound();
+    void Clear();
+
+    /// False during a deal, and once the round is decided.
+    bool AcceptsPlays() const { return isStart; }
+    bool IsBombTime() const { return isBombTime; }
+
+private:
+    static constexpr int linkOneCount = 4;
+    static constexpr int linkOtherCount = kPokerHandSize;
+    static constexpr float bombMoveTime = 1.5f;
+    static constexpr float bombInsertTime = 1;
+    /// How far the stock moves up for each card that is turned.
+    static constexpr int kStockSpacing = 20;
+
+    static GameCardManager& Cards();
+    static GameLevelManager& Levels();
+    static GamePlayManager& Player();
+    static GameView& View();
+    static int LevelId();
+    static const HeldraGameConfig& Rules();
+    static RoundCard MakeCard(std::shared_ptr<CardBaseData> data);
+
+    // game_logic.cpp: the round's life, score and gold.
+    void AddListeners();
+    void After(std::string_view timer, float seconds, std::function<void()> action);
+    void ReportLevelStart() const;
+    void CloseGetReward();
+    static void AddGameScore(float score);
+    static void AddPlayerGold(int gold);
+    /// Takes the price, or opens the shop when the gold is short.
+    static bool PayForBooster(std::string_view booster, int price);
+    static void ReportBoosterUse(std::string_view booster);
+    /// Credits promised gold as its label lands.
+    void CollectGold(int gold);
+    void SettleGold() { CollectGold(promisedGold_); }
+
+    // game_logic_deal.cpp: dealing, and turning desk cards.
+    /// Returns the seconds that the deal takes.
+    static float CreateDeskAllCard();
+    static void CreateHandAllCard();
+    void AnimationCompeleted();
+    void RefreshDeskForwardCard();
+    void RevealUncoveredCards();
+    void FlipBottomCard(const RoundCard& played);
+    static void CheckBottomCardIsFlip(const RoundCard& returned);
+
+    // game_logic_play.cpp: desk plays.
+    void CardAreaLinkCallBack(Card& widget);
+    void AddShowCardByDeskCard(const RoundCard& card);
+    void PlayDeskCard(const RoundCard& card);
+    static int PerLinkCardAddGold(const RoundCard& card);
+    static void TaskColorCard(const RoundCard& card);
+
+    // game_logic_link.cpp: link stages and poker hands.
+    void UpdateLinkCard(GameStepData& step);
+    void ComopeleStep(GameStepData& step);
+    void PayLoopReward(GameStepData& step);
+    void PayStage(GameStepData& step);
+    void JudgeHand(GameStepData& step);
+    void FlyLinkGold(int gold);
+    void UpdateStepThreeCardReward(CardConfigType kind, int gold);
+    static void EndLink();
+    static void RestoreLink(const GameStepData& step);
+    static void ReportLink(std::string_view result, int linkCount);
+    static void InitLinkGoldNum();
+    static void ShowThirdStage(bool isShow);
+    static void RefreshLinkCard();
+    static void ResetLinkCard();
+
+    // game_logic_stock.cpp: draws and refills.
+    void ShowCardAreaCallBack();
+    void DrawCard();
+    void RefreshHandForwardCard();
+    static void RemainHandCardMove(bool isFallBack);
+    static int AddFivePrice();
+    void AddCardToHandAreaCallBack();
+    void AddInterCardToHandAreaCallBack();
+    void RefillStock(bool isInter);
+
+    // game_logic_wild.cpp
+    void AddOneUniversalCard();
+    void UpdateUniversalNum();
+    static int WildPrice();
+    bool CanAffordWild();
+    void PlayWildCard();
+    void ReturnWildCard(const RoundCard& card, const GameStepData& step);
+
+    // game_logic_undo.cpp
+    /// Begins the record of the next step, with the link as it stands.
+    GameStepData& AddLinkStepDdata();
+    static void RecordLink(GameStepData& step);
+    static int UpdateFallBackInfo();
+    static void InitFallBackInfo();
+    void RefreshUndoItems() const;
+    void FallBackCallBack();
+    bool PayForUndo();
+    static void UndoRefill(const GameStepData& step);
+    static void TakeBackEarnings(const GameStepData& step);
+    void FallBackCard(const GameStepData& step);
+
+    // game_logic_bomb.cpp: the gas bomb and bonus time.
+    static const HeldraGasBombConfig& BombRules();
+    static bool CheckGasBomb();
+    static void ShowGasBombCard();
+    static RoundCard CheckDeskForwardHaveBomb();
+    static void WillFlipBomb(const RoundCard& hidingCard);
+    void EnterGasProcess();
+    void AddBombProcess() const;
+    void ReduceBombProcess() const;
+    void EnterBombTime();
+    void bombAniCompeleted();
+    void AddTimeProcess();
+    void RemoveTimeProcess();
+    void UpdateBombCardTypeTime(CardConfigType kind) const;
+    void AddBombTime(int seconds);
+    void EndBombTime();
+    static void FlipAllCardsToBack();
+
+    // game_logic_end.cpp: win, red rain and quit.
+    void StopPlay();
+    void BeginWin();
+    void ResultBondsGold();
+    void AddBondsLines(std::string_view label);
+    static int RemainHandCardGold();
+    /// Returns the seconds until the result page.
+    float ResultHandCardAni();
+    void PlayCardOneByOneAni();
+    void PlayCardAllAni();
+    static void ScoreStockCard(int place);
+    void HandCardAniCompeleted();
+    void EnterRedRain(CardConfigType kind);
+    void CloudClose();
+    void CloudOpen();
+    void ExitGame(const std::string& resultSource);
+    void FillResult(GameResultData::GameResultType type, GameResultData::GameEnter from, int stars,
+                    std::string_view source);
+
+    // game_logic_guide.cpp: the tutorial's steps in a level.
+    bool OfferGuide(GuideStep step, int levelId) const;
+    static void FinishGuide(GuideStep step);
+    void OfferLinkBarTip() const;
+    void OfferRoyalFlushTip(const RoundCard& uncovered) const;
+    void OfferUndoGuide() const;
+    static void PointAtFirstPlay();
+    void CheckBreakPoint();
+
+    /// Owns the round's handlers and timers.
+    std::optional<engine::Object> round_;
+    /// Gold that the result counts and the player has yet to get.
+    int promisedGold_ = 0;
+    /// The step that an undo cannot take back: the deal, or the last one before bonus time.
+    int firstStep_ = 0;
+
+    bool isStart = false;     ///< Desk and wild cards may be played.
+    bool isComplete = false;  ///< The stock may be drawn.
+    bool isEnterRed = false;
+    bool isGasProcess = false;
+    bool isBombTime = false;
+    bool isEnterGasBomb = false;   ///< This round has had its bonus time.
+    bool isFristAddWild = false;   ///< The card in the wild slot costs gold, and counts in `UniversalNum`.
+    bool isSaveBreakPoint = true;  ///< The next stuck position is a new one.
+    bool isQueueMove = false;
+    int universalIndex = 0;
+    std::deque<GameAniData> gameAnis;
+    std::shared_ptr<GameResultData> gameResult;
+    GameAnalyticsData gameAnalyticsData;
+    engine::Handle<GameTimeProcess> timeProcess;
+};
