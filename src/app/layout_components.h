@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets layouts carry the game's own components.
+void RegisterLayoutComponents();

@@ -1,0 +1,62 @@
+#include "core/events/event_manager.h"
+
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/global.h"
+
+namespace {
+
+struct Registration {
+    engine::Life owner;
+    EventManager::Call call;
+};
+
+struct Handlers {
+    std::vector<Registration> list;
+    unsigned changes = 0;
+
+    void Remove(engine::Life owner) {
+        if (std::erase_if(list, [&](const Registration& entry) { return entry.owner == owner; }) > 0) ++changes;
+    }
+};
+
+struct Bus {
+    std::map<std::string_view, Handlers> FuncDict;
+};
+
+auto& FuncDict() {
+    return engine::Global<Bus>().FuncDict;
+}
+
+}  // namespace
+
+void EventManager::AddFinal(std::string_view key, const engine::Object& owner, Call call) {
+    Handlers& handlers = FuncDict()[key];
+    std::erase_if(handlers.list, [](const Registration& entry) { return !entry.owner.IsAlive(); });
+    handlers.list.push_back({owner.GetLife(), std::move(call)});
+    ++handlers.changes;
+}
+
+void EventManager::RemoveFinal(std::string_view key, const engine::Object& owner) {
+    FuncDict()[key].Remove(owner.GetLife());
+}
+
+void EventManager::RemoveAll(const engine::Object& owner) {
+    for (auto& [key, handlers] : FuncDict()) handlers.Remove(owner.GetLife());
+}
+
+void EventManager::TriggerFinal(std::string_view key, const void* values) {
+    const Handlers& handlers = FuncDict()[key];
+    const unsigned changes = handlers.changes;
+    // A copy, so that a handler that removes itself is not freed while it runs.
+    for (const Registration& entry : std::vector(handlers.list)) {
+        if (entry.owner.IsAlive()) entry.call(values);
+        if (handlers.changes != changes) {
+            throw std::logic_error(fmt::format("the handlers of {} were changed while it was being raised", key));
+        }
+    }
+}
