@@ -15,7 +15,8 @@ public:
     using CardConfigType = ::CardConfigType;
     using GroupConfig = ::GroupConfig;
 
-    int managerId() const override { return 5; }
+    GameCardLibManager() : IHomeManager(HomeManagerId::GameCardLibManager) {}
+
     void Start() override { pairCards = CreateAPairCard(); }
     void Clear() override;
 
@@ -26,10 +27,10 @@ public:
     /// Adds a pending group, or replaces the one with its id.
     void AddCardType(GroupConfig config);
     /// Fills up to `CardTotalNum` with a run, draws the breaks and places the pending groups.
-    /// Throws when a slot finds no group, or follows an empty one.
+    /// Throws, and changes nothing, where `CheckPendingGroups` does.
     void CreateCardLib();
     void CreateCardLib(engine::Random& random);
-    /// Throws, with the reason, unless `CreateCardLib` would succeed whatever it draws.
+    /// Throws, with the reason, unless the groups fill every slot with cards whatever is drawn.
     void CheckPendingGroups() const;
 
     /// The 52 faces, suit by suit.
@@ -51,6 +52,5 @@ private:
     void DrawBreaks(engine::Random& random);
     void DisHuangjiaPos(engine::Random& random);
     void DistrubuteGroupCard(engine::Random& random);
-    const std::vector<int>& CardsBefore(int slot) const;
     std::vector<int> StartRanks(int slot) const;
 };

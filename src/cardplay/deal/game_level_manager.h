@@ -13,7 +13,8 @@ public:
     /// The classes of stock card: it opens the longest run on the desk, some other play, or none.
     enum class HandCardBornType { none, s1, s2, s3 };
 
-    int managerId() const override { return 2; }
+    GameLevelManager() : IHomeManager(HomeManagerId::GameLevelManager) {}
+
     void InitInfo() override;
 
     // Null when there is no such row. Rows live as long as the app.

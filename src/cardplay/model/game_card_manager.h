@@ -22,14 +22,15 @@ public:
     using Pile = std::vector<RoundCard>;
     using Layout = std::vector<std::shared_ptr<CardBaseData>>;
 
-    int managerId() const override { return 1; }
+    GameCardManager() : IHomeManager(HomeManagerId::GameCardManager) {}
+
     /// Keeps the level's kind and link rule, which the next start sets.
     void Clear() override;
 
     // Each of these also counts towards `BondsGold`.
-    void AddResultCardTypeGold(int num);
-    void AddResultDelCardGold(int num);
-    void AddResultLinkGold(int num);
+    void AddResultCardTypeGold(int num) { AddGold(ResultCardTypeGold, num); }
+    void AddResultDelCardGold(int num) { AddGold(ResultDelCardGold, num); }
+    void AddResultLinkGold(int num) { AddGold(ResultLinkGold, num); }
     // These leave `GameScore` alone.
     void AddResultCardTypeScore(float num) { ResultCardTypeScore += num; }
     void AddResultDelCardScore(float num) { ResultDelCardScore += num; }
@@ -58,6 +59,8 @@ public:
     bool IsCovered(const CardBaseData& card) const;
     /// The desk cards that nothing covers.
     Pile GetDeskShowCards() const;
+    /// The desk cards that this one lies on.
+    Pile CardsUnder(const CardBaseData& card) const;
 
     // The waste.
     void AddCardToShowHand(RoundCard card) { showHandList.push_back(std::move(card)); }
@@ -144,6 +147,7 @@ public:
     std::map<int, int> bombCards;
 
 private:
+    void AddGold(int& tally, int num);
     static RoundCard Top(const Pile& pile) { return pile.empty() ? RoundCard{} : pile.back(); }
     static RoundCard Pop(Pile& pile);
 };

@@ -13,18 +13,12 @@
 #include "cardplay/model/round_card.h"
 #include "cardplay/round/game_ani_data.h"
 
-class GameCardManager;
-class GameLevelManager;
-class GamePlayManager;
 class GameTimeProcess;
 class GameView;
 struct HeldraGameConfig;
 struct HeldraGasBombConfig;
+enum class AudioType;
 enum class GuideStep;
-
-namespace engine {
-class Node;
-}
 
 /// The round controller. It turns the events of the level page and its cards into changes of the round state
 /// (`GameCardManager`), the page and the player's purse. Each topic below has a file of its own.
@@ -50,11 +44,9 @@ private:
     /// How far the stock moves up for each card that is turned.
     static constexpr int kStockSpacing = 20;
 
-    static GameCardManager& Cards();
-    static GameLevelManager& Levels();
-    static GamePlayManager& Player();
     static GameView& View();
     static int LevelId();
+    static void Play(AudioType sound);
     static const HeldraGameConfig& Rules();
     static RoundCard MakeCard(std::shared_ptr<CardBaseData> data);
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cardplay/model/card_base_data.h"
+#include "cardplay/model/card_config_type.h"
 #include "data/rewards/game_prop_item_data.h"
 #include "engine/core/handle.h"
 #include "engine/core/random.h"
@@ -14,6 +17,7 @@ namespace engine {
 class Node;
 struct Sprite;
 }  // namespace engine
+class Card;
 class GameLevelItem;
 class GameTimeProcess;
 enum class GuideStep;
@@ -83,6 +87,43 @@ public:
     static int GetStarRewardLevel();
     static bool CanWatchShopAD();
     static bool CanWatchADAddCard();
+
+    // The card rules, on the round in play. cardplay/round/game_util_cards.cpp defines them.
+    static std::shared_ptr<CardBaseData> CreateCardBaseData(int colorNum, CardBaseData::CardArea area, bool isBack);
+    /// A new widget at the top of the scene, not clickable yet.
+    static Card& CreateCard(std::shared_ptr<CardBaseData> cardData);
+    /// The sprite name of a face: "p_hearts_12".
+    static std::string GetNameByColorNum(int colorNum);
+    static bool CheckDeskIsHaveCard() { return CheckDeskCardNum() > 0; }
+    static int CheckDeskCardNum();
+    /// Whether the card may go onto the waste.
+    static bool CheckCurCardWithShowHandCardIsLink(const CardBaseData& clickCard);
+    /// Whether the desk card is still covered.
+    static bool CheckTopIsCard(const CardBaseData& targetCard);
+    /// Whether an uncovered card is a neighbour of the waste's top. With `isPlayAni` those cards wiggle.
+    static bool FindDeskLinkHand(bool isPlayAni);
+    /// The poker hand in the link queue.
+    static CardConfigType CheckCardType();
+    static bool CheckHuangJia();
+    static bool CheckTongHua();
+    static bool CheckShunZi();
+    static bool CheckHuLu();
+    static bool CheckLianPai();
+    static int GetCardTypeGold(CardConfigType cardType);
+    static float GetLinkCardTypeScore(CardConfigType cardType);
+    /// Draws the desk card that gets the gas bomb; none if the layer drawn is empty.
+    static engine::Handle<Card> GasBombProbality();
+
+    // The faces of stock cards; `isAdd` for those of a refill. cardplay/deal/game_util_stock.cpp defines them.
+    /// Makes the next card likelier to help.
+    static void AddProbability();
+    static CardBaseData GetHandCardData(bool isAdd);
+    /// Draws the class into `GameLevelManager::cardBornType`.
+    static void RandHandCardtype(bool isAdd);
+    /// Ranks, unlike the other two, which draw a face.
+    static std::vector<int> GetS1Card();
+    static int GetS2Card();
+    static int GetS3Card();
 
     // Widgets.
     static GameTimeProcess& AddTimeProcess(engine::Node& parent);

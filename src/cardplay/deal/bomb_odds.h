@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string_view>
+
+struct HeldraGasBombConfig;
+
+bool HasGasBomb(const HeldraGasBombConfig* row);
+/// The desk layer that a roll of 1 to 100 picks from pairs of layer and percent; layer 1 for a roll beyond their sum.
+int BombLayer(std::string_view bornProbality, int roll);
