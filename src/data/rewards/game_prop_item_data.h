@@ -40,6 +40,7 @@ enum class RewardFromType {
 struct PropItem {
     PropItemType ItemId{};
     int ItemNum = 0;
+    bool isPaid = false;  ///< The reward page has credited it.
 
     bool operator==(const PropItem&) const = default;
 };

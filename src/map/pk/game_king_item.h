@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// The island's PK button. It removes itself when the PK period ends.
+class GameKingItem : public engine::Component {};
