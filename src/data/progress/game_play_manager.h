@@ -239,6 +239,15 @@ private:
     void SetFlag(bool HeldraAnalyticsData::*flag, bool value);
     void AddToCounter(int& counter, int num, std::string_view userProperty = {});
     void SelectPlayerLevel();
+    void AdvanceToNextLevel();
+    void StartAdDayIfNew();
+    void RebuildRecords(bool isNewUser);
+    /// Whatever became of the map list, the player's level has to be on it.
+    void OpenPlayerLevel();
+    void TakePlayerRecord(HeldraPlayerData record);
+    void TakeGameRecord(HeldraPlayerGameData record);
+    template <class Record, class Take>
+    void Download(std::string_view collection, RecordState& state, bool& isCompleted, Take take);
 
     RecordState playerState_;
     RecordState gameState_;

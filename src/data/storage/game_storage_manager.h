@@ -23,7 +23,7 @@ class GameStorageManager : public IHomeManager {
 public:
     static constexpr std::string_view STORAGE_PREFIX = "Heldra";
 
-    GameStorageManager();
+    GameStorageManager() : IHomeManager(HomeManagerId::GameStorageManager) {}
 
     bool IsHasKey(std::string_view key) const;
     /// A missing key is first written with the default.

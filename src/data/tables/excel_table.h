@@ -43,11 +43,13 @@ struct ExcelTable {
 
     /// Empty for a row or column that does not exist.
     std::string_view GetTextByRowIndexCellName(int RowIndex, std::string_view CellName) const;
-    /// Reads what stands before the first '.'. Like `GetSingle`, throws `TableError`.
+    /// Reads what stands before the first '.'. Like the next two, throws `TableError`.
     int GetInt(int RowIndex, std::string_view CellName) const;
     float GetSingle(int RowIndex, std::string_view CellName) const;
+    bool GetBool(int RowIndex, std::string_view CellName) const;
 
-    TableError ErrorAt(int RowIndex, std::string_view CellName, std::string_view reason) const;
+    /// Names a cell for a message: its table, row, line and column.
+    std::string PlaceOf(int RowIndex, std::string_view CellName) const;
 };
 
 }  // namespace Tools

@@ -19,9 +19,6 @@ void ForEachColumn(Row& row, Visitor&& visit) {
     });
 }
 
-/// Throws `Tools::TableError` unless the cell is a boolean word.
-void RequireBoolCell(const Tools::ExcelTable& table, int index, std::string_view column);
-
 /// The typed form of one data row. Throws `Tools::TableError`.
 template <class Row>
 Row ReadRow(const Tools::ExcelTable& table, int index) {
@@ -35,6 +32,7 @@ Row ReadRow(const Tools::ExcelTable& table, int index) {
             field = table.GetTextByRowIndexCellName(index, column);
         }
     });
-    if constexpr (std::is_same_v<Row, HeldraGameConfig>) RequireBoolCell(table, index, "linkLoop");
+    // Read only to fail here, and not when the level starts.
+    if constexpr (std::is_same_v<Row, HeldraGameConfig>) table.GetBool(index, "linkLoop");
     return row;
 }

@@ -22,7 +22,7 @@ class GameLevelItem;
 class GameTimeProcess;
 enum class GuideStep;
 
-/// The helpers that the whole game shares, and its one random generator. The registry owns it.
+/// The helpers that the whole game shares, and its one random generator.
 class GameUtil {
 public:
     using LevelItems = std::span<const engine::Handle<GameLevelItem>>;
@@ -30,9 +30,12 @@ public:
     /// The digit sprites.
     static constexpr std::string_view sprite_root = "GUI/Atlas/GameViewRes/img_card_add_number";
 
-    GameUtil();
+    GameUtil() = delete;
 
-    engine::Random random;
+    /// Every draw of the game takes its next number from here.
+    static engine::Random& Random();
+    /// A draw from `min` to `max`, both included.
+    static int Draw(int min, int max) { return Random().Range(min, max + 1); }
 
     // Time and formatting.
     /// Unix time in seconds or, with false, milliseconds. Rounded to the nearest, a half to the even one.
@@ -82,7 +85,7 @@ public:
     /// Whether a win of the selected level may draw a reward.
     static bool CheckLevelReward();
     /// Draws one: pairs with '&' between them, for `ParseItems(text, '&')`, or an empty text.
-    std::string RanLevelRaward();
+    static std::string RanLevelRaward();
     /// The highest star tier reached, or 0.
     static int GetStarRewardLevel();
     static bool CanWatchShopAD();
@@ -125,7 +128,7 @@ public:
     static int GetS2Card();
     static int GetS3Card();
 
-    // Widgets.
+    // Widgets. They are defined with the level page.
     static GameTimeProcess& AddTimeProcess(engine::Node& parent);
     /// A gold label that rises from the target and fades.
     static void CreateAniGoldOne(engine::Node& parent, const engine::Node& targetTransform, float num);

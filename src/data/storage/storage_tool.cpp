@@ -1,0 +1,84 @@
+#include "data/storage/storage_tool.h"
+
+#include <fmt/format.h>
+
+#include "core/log/game_log.h"
+#include "data/records/field_kinds.h"
+#include "data/storage/write_queue.h"
+#include "engine/core/global.h"
+#include "engine/files/files.h"
+
+namespace fs = std::filesystem;
+using OrloFramework::GameLog;
+
+namespace {
+
+constexpr const char* kSaveFailed = "【保存文件到本地失败】";
+constexpr const char* kLoadFailed = "【本地读取数据异常】:";
+
+struct SaveQueue : WriteQueue {
+    SaveQueue() : WriteQueue([](std::string_view reason) { GameLog::LogError(kSaveFailed, reason); }) {}
+};
+
+/// Keeps the content under the first free name of FILE.damaged1, FILE.damaged2 and so on, unless it is there already.
+void KeepDamagedFile(const fs::path& file, const std::optional<std::string>& bytes) {
+    fs::path copy;
+    std::error_code ignored;
+    for (int number = 1; exists(copy = fmt::format("{}.damaged{}", file.string(), number), ignored); ++number) {
+        if (bytes && engine::ReadFile(copy) == bytes) return;
+    }
+    try {
+        if (bytes) return WriteFileAtomically(copy, *bytes);
+    } catch (const std::system_error& error) {
+        GameLog::LogError(kSaveFailed, error.what());
+    }
+    // What cannot be copied can still be moved out of the next save's way.
+    rename(file, copy, ignored);
+}
+
+}  // namespace
+
+const fs::path& StorageTool::cfg_BasePath() {
+    return engine::DataFolder();
+}
+
+template <SaveRecord T>
+void StorageTool::SaveClassToLocal(const T& model) {
+    engine::Global<SaveQueue>().Push(PathOf<T>(), nrbf::Serialize(model));
+}
+
+template <SaveRecord T>
+bool StorageTool::LoadClassFromLocal(T& model) {
+    const fs::path file = PathOf<T>();
+    std::optional<std::string> bytes;
+    std::error_code ignored;
+    if (const WriteQueue::Content unwritten = engine::Global<SaveQueue>().Unwritten(file)) {
+        bytes = *unwritten;
+    } else if (is_regular_file(file, ignored)) {
+        bytes = engine::ReadFile(file);
+    } else if (!exists(file, ignored)) {
+        return false;
+    }
+    try {
+        if (!bytes) throw DamagedRecord("it cannot be read");
+        model = nrbf::Deserialize<T>(*bytes);
+        return true;
+    } catch (const DamagedRecord& error) {
+        GameLog::LogError(kLoadFailed, fmt::format("{}: {}", file.filename().string(), error.what()));
+        KeepDamagedFile(file, bytes);
+        return false;
+    }
+}
+
+void StorageTool::Flush() {
+    engine::Global<SaveQueue>().Flush();
+}
+
+void StorageTool::SetWriteFault(WriteFault fault) {
+    engine::Global<SaveQueue>().SetFault(std::move(fault));
+}
+
+template void StorageTool::SaveClassToLocal(const HeldraPlayerData&);
+template void StorageTool::SaveClassToLocal(const HeldraPlayerGameData&);
+template bool StorageTool::LoadClassFromLocal(HeldraPlayerData&);
+template bool StorageTool::LoadClassFromLocal(HeldraPlayerGameData&);

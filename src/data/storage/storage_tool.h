@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+
+#include "data/storage/atomic_file.h"
+#include "data/storage/nrbf/nrbf.h"
+
+/// Keeps each of the two records in a file of its own. Failures go to the error log, not to the caller.
+class StorageTool {
+public:
+    StorageTool() = delete;
+
+    static const std::filesystem::path& cfg_BasePath();
+    template <SaveRecord T>
+    static std::filesystem::path PathOf(const std::filesystem::path& folder = cfg_BasePath()) {
+        return folder / (std::string(T::kTypeName) + "_RELEASE.data");
+    }
+
+    /// Takes a snapshot and returns; a worker writes it. What is still queued when the engine ends is finished.
+    template <SaveRecord T>
+    static void SaveClassToLocal(const T& model);
+    /// Sees every save asked for so far, written or not. Without a sound file it gives false and leaves `model` alone;
+    /// a damaged file is first copied aside.
+    template <SaveRecord T>
+    static bool LoadClassFromLocal(T& model);
+
+    /// Waits for the queued writes.
+    static void Flush();
+    /// For tests; it runs on the worker.
+    static void SetWriteFault(WriteFault fault);
+};

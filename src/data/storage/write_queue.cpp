@@ -1,0 +1,69 @@
+#include "data/storage/write_queue.h"
+
+WriteQueue::WriteQueue(std::function<void(std::string_view)> onFailure)
+    : onFailure_(std::move(onFailure)), worker_([this] { Work(); }) {}
+
+WriteQueue::~WriteQueue() {
+    {
+        const std::scoped_lock lock(mutex_);
+        isClosing_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+}
+
+void WriteQueue::Push(const std::filesystem::path& file, std::string bytes) {
+    {
+        const std::scoped_lock lock(mutex_);
+        unwritten_[file] = std::make_shared<const std::string>(std::move(bytes));
+        std::erase(waiting_, file);
+        waiting_.push_back(file);
+    }
+    changed_.notify_all();
+}
+
+WriteQueue::Content WriteQueue::Unwritten(const std::filesystem::path& file) {
+    const std::scoped_lock lock(mutex_);
+    return unwritten_[file];
+}
+
+void WriteQueue::Flush() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_.empty() && !isWriting_; });
+}
+
+void WriteQueue::SetFault(WriteFault fault) {
+    const std::scoped_lock lock(mutex_);
+    fault_ = std::move(fault);
+}
+
+void WriteQueue::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return !waiting_.empty() || isClosing_; });
+        if (waiting_.empty()) return;
+        const std::filesystem::path file = std::move(waiting_.front());
+        waiting_.pop_front();
+        const Content content = unwritten_[file];
+        const WriteFault fault = fault_;
+        isWriting_ = true;
+
+        lock.unlock();
+        const bool isWritten = TryWrite(file, *content, fault);
+        lock.lock();
+
+        if (isWritten && unwritten_[file] == content) unwritten_.erase(file);
+        isWriting_ = false;
+        changed_.notify_all();
+    }
+}
+
+bool WriteQueue::TryWrite(const std::filesystem::path& file, const std::string& bytes, const WriteFault& fault) const {
+    try {
+        WriteFileAtomically(file, bytes, fault);
+        return true;
+    } catch (const std::exception& error) {
+        onFailure_(error.what());
+        return false;
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "data/storage/atomic_file.h"
+
+/// Replaces files on a worker thread, one at a time and in call order. Content that is overtaken by newer content for
+/// the same file while it waits is never written.
+class WriteQueue {
+public:
+    using Content = std::shared_ptr<const std::string>;
+
+    /// `onFailure` runs on the worker.
+    explicit WriteQueue(std::function<void(std::string_view reason)> onFailure);
+    /// Finishes what is queued.
+    ~WriteQueue();
+
+    void Push(const std::filesystem::path& file, std::string bytes);
+    /// The file's newest content if its write is still to come or has failed; otherwise null.
+    Content Unwritten(const std::filesystem::path& file);
+    /// Waits until every write has ended, well or not.
+    void Flush();
+    void SetFault(WriteFault fault);
+
+private:
+    void Work();
+    bool TryWrite(const std::filesystem::path& file, const std::string& bytes, const WriteFault& fault) const;
+
+    const std::function<void(std::string_view)> onFailure_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::filesystem::path> waiting_;
+    std::map<std::filesystem::path, Content> unwritten_;
+    WriteFault fault_;
+    bool isWriting_ = false;
+    bool isClosing_ = false;
+    std::thread worker_;
+};
