@@ -9,7 +9,7 @@
 #include "engine/files/files.h"
 
 namespace fs = std::filesystem;
-using OrloFramework::GameLog;
+using namespace OrloFramework;
 
 namespace {
 

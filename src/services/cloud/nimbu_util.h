@@ -16,6 +16,9 @@ class NimbuUtil {
 public:
     using FailCallBack = std::function<void(const std::string& reason)>;
 
+    /// The reason given when a document has never been written.
+    static constexpr const char* kNoDocument = "no document exist";
+
     NimbuUtil() = delete;
 
     /// Has the platform check itself, then starts everything and calls back. After a failed check it never does.

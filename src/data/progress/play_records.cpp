@@ -1,0 +1,201 @@
+#include "core/game_const_config.h"
+#include "data/progress/game_play_manager.h"
+#include "data/progress/map_list.h"
+#include "data/progress/starting_values.h"
+#include "data/records/record_document.h"
+#include "data/records/record_limits.h"
+#include "data/storage/storage_tool.h"
+#include "data/util/island_levels.h"
+#include "services/cloud/nimbu_util.h"
+#include "services/zal/zal_config.h"
+
+using OrloFramework::NimbuUtil;
+
+namespace {
+
+constexpr std::string_view kPlayerCollection = "HldUsers";
+constexpr std::string_view kGameCollection = "UsersMapData";
+
+std::string CurrentUserId() {
+    return NimbuUtil::CurrentUser().value_or(OrloFramework::ZAL::ZALConfig::ZAL_UID());
+}
+
+template <class Record>
+std::optional<Record> ReadFile(RecordState& state) {
+    Record record;
+    const bool isLoaded = StorageTool::LoadClassFromLocal(record);
+    state.isFileRead = true;
+    if (isLoaded) return record;
+    state.wasFileMissing = true;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void GamePlayManager::InitPlayerData(bool isNewUser) {
+    if (isNewUser) playerState_.isCloudKnown = gameState_.isCloudKnown = true;
+    if (!playerState_.isFileRead) return RebuildRecords(isNewUser);
+
+    // A late report. The files hold what has been played meanwhile, also by a new user, and a level may be running.
+    const int playerLevel = playerInfo.PlayerLevelId;
+    const std::pair selection(selectMapId, selectLevelId);
+    RebuildRecords(false);
+    if (playerInfo.PlayerLevelId == playerLevel && GetLocalMapData(selection.first)) {
+        std::tie(selectMapId, selectLevelId) = selection;
+    }
+}
+
+void GamePlayManager::RebuildRecords(bool isNewUser) {
+    playerState_.isFileRead = gameState_.isFileRead = false;
+    SetPlayerDefaultData();
+    SelectPlayerLevel();
+    InitDefaultMapData(playerInfo.PlayerMapId, playerInfo.PlayerLevelId);
+    InitRewardTaskData();
+    if (isNewUser) return;
+    LoadPlayerDataFromLocal();
+    LoadPlayerGameDataFromLocal();
+}
+
+void GamePlayManager::SetPlayerDefaultData() {
+    auto version = std::move(playerInfo.PlayerVersion);
+    playerInfo = NewPlayerRecord(CurrentUserId());
+    playerInfo.PlayerVersion = std::move(version);
+}
+
+void GamePlayManager::InitDefaultMapData(int mapId, int leveId) {
+    playerGameData.MapDatas = {NewMapRecord(mapId)};
+    playerGameData.MapDatas.front().LevelDatas = {NewLevelRecord(leveId)};
+}
+
+void GamePlayManager::InitRewardTaskData() {
+    AddAbsentFeatures(playerGameData);
+    if (playerGameData.UserId.empty()) playerGameData.UserId = playerInfo.UserId;
+    SetCostAD();
+}
+
+void GamePlayManager::LoadPlayerDataFromLocal() {
+    auto record = ReadFile<HeldraPlayerData>(playerState_);
+    if (record) TakePlayerRecord(std::move(*record));
+    // A file that this run made from starting values does not end the wait for the cloud copy.
+    if (!record || playerState_.AwaitsDownload()) DownNimbuPlayerInfo();
+}
+
+void GamePlayManager::LoadPlayerGameDataFromLocal() {
+    auto record = ReadFile<HeldraPlayerGameData>(gameState_);
+    if (record) {
+        TakeGameRecord(std::move(*record));
+    } else {
+        OpenPlayerLevel();
+        SetCostAD();
+    }
+    if (!record || gameState_.AwaitsDownload()) DownNimbuMapInfo();
+}
+
+template <class Record, class Take>
+void GamePlayManager::Download(std::string_view collection, RecordState& state, bool& isCompleted, Take take) {
+    if (playerInfo.UserId.empty()) return;
+    const auto isOvertaken = [&state, taken = state.downloadsTaken] { return state.downloadsTaken != taken; };
+    const auto onRecord = [&state, isOvertaken, take](Record record) {
+        if (isOvertaken()) return;
+        ++state.downloadsTaken;
+        state.isCloudKnown = true;
+        take(std::move(record));
+    };
+    const auto onFailure = [&state, &isCompleted, isOvertaken](const std::string& reason) {
+        if (isOvertaken()) return;
+        isCompleted = false;
+        if (reason == NimbuUtil::kNoDocument) state.isCloudKnown = true;
+    };
+    NimbuUtil::NimbuStore_GetDocumentData<Record>(collection, playerInfo.UserId, engine::WhileAlive(*this, onRecord),
+                                                  engine::WhileAlive(*this, onFailure));
+}
+
+void GamePlayManager::DownNimbuPlayerInfo() {
+    Download<HeldraPlayerData>(kPlayerCollection, playerState_, isPlayerDataCompeleted, [this](auto record) {
+        TakePlayerRecord(std::move(record));
+        OpenPlayerLevel();
+        SavePlayerDataToLocal();
+    });
+}
+
+void GamePlayManager::DownNimbuMapInfo() {
+    Download<HeldraPlayerGameData>(kGameCollection, gameState_, isGameDataCompeleted, [this](auto record) {
+        TakeGameRecord(std::move(record));
+        SavePlayerGameDataToLocal();
+    });
+}
+
+void GamePlayManager::TakePlayerRecord(HeldraPlayerData record) {
+    playerInfo = std::move(record);
+    isPlayerDataCompeleted = true;
+    ClampToLimits(playerInfo);
+    AddNewDataToSave();
+    AdaptNewMapLevel();
+}
+
+void GamePlayManager::TakeGameRecord(HeldraPlayerGameData record) {
+    playerGameData = std::move(record);
+    isGameDataCompeleted = true;
+    ClampToLimits(playerGameData);
+    SelectPlayerLevel();
+    AdaptNewLevelToMap();
+    CheckMapLevelEqualsPlayerLevel();
+    OpenPlayerLevel();
+    InitRewardTaskData();
+}
+
+void GamePlayManager::AddNewDataToSave() {
+    playerInfo.PlayerVersion = GameConstConfig::VersionStr;
+    if (playerInfo.UserId.empty()) playerInfo.UserId = CurrentUserId();
+    if (playerInfo.PlayerName.empty()) playerInfo.PlayerName = kGuestName;
+    if (playerInfo.UpdateTime.empty()) playerInfo.UpdateTime = LocalTimeText();
+}
+
+void GamePlayManager::AdaptNewMapLevel() {
+    playerInfo.PlayerMapId = IslandOfLevel(playerInfo.PlayerLevelId);
+    SelectPlayerLevel();
+}
+
+void GamePlayManager::AdaptNewLevelToMap() {
+    MoveRenumberedLevels(playerGameData.MapDatas);
+}
+
+void GamePlayManager::CheckMapLevelEqualsPlayerLevel() {
+    const MapList& maps = playerGameData.MapDatas;
+    if (maps.empty() || maps.back().LevelDatas.empty()) return;
+    const int lastLevel = maps.back().LevelDatas.back().LevelId;
+    if (lastLevel == playerInfo.PlayerLevelId) return;
+    playerInfo.PlayerLevelId = lastLevel;
+    AdaptNewMapLevel();
+    SavePlayerDataToLocal();
+}
+
+void GamePlayManager::SelectPlayerLevel() {
+    selectMapId = playerInfo.PlayerMapId;
+    selectLevelId = playerInfo.PlayerLevelId;
+}
+
+void GamePlayManager::OpenPlayerLevel() {
+    if (GetLocalLevelData(playerInfo.PlayerLevelId, playerInfo.PlayerMapId)) return;
+    OpenLevelsUpTo(playerGameData.MapDatas, playerInfo.PlayerLevelId);
+}
+
+void GamePlayManager::SavePlayerDataToLocal() {
+    if (!playerState_.MaySave()) return;
+    playerInfo.UpdateTime = LocalTimeText();
+    StorageTool::SaveClassToLocal(playerInfo);
+}
+
+void GamePlayManager::SavePlayerGameDataToLocal() {
+    if (gameState_.MaySave()) StorageTool::SaveClassToLocal(playerGameData);
+}
+
+void GamePlayManager::UpToNimbuPlayerInfo() {
+    if (playerInfo.UserId.empty() || !playerState_.MayUpload()) return;
+    NimbuUtil::NimbuStore_SetData(kPlayerCollection, playerInfo.UserId, playerInfo);
+}
+
+void GamePlayManager::UpToNimbuMapInfo() {
+    if (playerInfo.UserId.empty() || !gameState_.MayUpload()) return;
+    NimbuUtil::NimbuStore_SetData(kGameCollection, playerInfo.UserId, playerGameData);
+}

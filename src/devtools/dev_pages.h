@@ -1,0 +1,4 @@
+#pragma once
+
+/// Opens the developer's card-library page.
+void ShowGameConfigView();
