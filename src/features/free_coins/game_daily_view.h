@@ -23,6 +23,8 @@ private:
     void InitTimeRewardInfo();
     void CloseGetReward(RewardFromType from);
     static void OnClickCollect();
+    /// An ad may end after the page has gone.
+    static void PayFreeCoins(int mul, RewardFromType from);
     static void OnClickClose();
 
     engine::Handle<engine::Node> fullObj;

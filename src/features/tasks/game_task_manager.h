@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "core/home_manager.h"
@@ -110,7 +109,8 @@ public:
     int lineTime = 0;  ///< Seconds until the free coins.
 
 private:
-    static constexpr int kDay = 24 * 60 * 60;
+    static constexpr int kMinute = 60;
+    static constexpr int kDay = 24 * 60 * kMinute;
 
     void GetRewardConfig();
     void InitPiggyBankMaxGold();
