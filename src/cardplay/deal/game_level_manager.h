@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,5 @@ private:
     void InitHandCard(std::string_view handCards, std::string_view pos, bool isInter);
     /// True once for each scripted level: it marks the script as played.
     bool CheckControlLevel();
-    void AddControlCards(std::string_view cards);
-    void AddControlHandCards(std::string_view cards);
+    static void AddToLibrary(std::span<const int> faces);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -18,3 +19,5 @@ int DrawBlank(std::span<const int> open, engine::Random& random);
 
 /// Moves `amount` percent from s3 to each of the others. The step that uses s3 up gives them nothing.
 void DriftWeights(int& s1, int& s2, int& s3, int amount);
+/// For the developer's panel.
+std::string WeightsText(int s1, int s2, int s3);

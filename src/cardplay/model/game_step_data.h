@@ -9,17 +9,16 @@
 struct GameStepData {
     bool IsRefill() const { return StepClickAddFive || StepClickAddInter; }
 
-    int StepGoldNum = 0;  ///< Gold earned, or paid for a refill.
+    int StepGoldNum = 0;  ///< Gold earned.
     float StepScore = 0;
     GoldSource StepGoldSource = GoldSource::none;
-    std::optional<int> StepWildPrice;  ///< Set for a wild card that was paid with gold.
+    std::optional<int> StepPrice;  ///< For a wild card or a refill: the gold paid, unless an item paid.
 
     bool StepAddFive = false;        ///< It raised the five-card panel.
     bool StepClickAddFive = false;   ///< A refill for gold or an item.
     bool StepClickAddInter = false;  ///< A refill for an ad.
     bool StepAddLength = false;      ///< It widened the link bar.
     bool StepReduceLength = false;   ///< It narrowed the link bar.
-    bool StepAddMore = false;        ///< It emptied the link queue, whatever `StepLinkCards` holds.
 
     // The link as the step left it.
     LinkStep StepLink = LinkStep::one;

@@ -17,7 +17,6 @@ class GameTimeProcess;
 class GameView;
 struct HeldraGameConfig;
 struct HeldraGasBombConfig;
-enum class AudioType;
 enum class GuideStep;
 
 /// The round controller. It turns the events of the level page and its cards into changes of the round state
@@ -43,10 +42,15 @@ private:
     static constexpr float bombInsertTime = 1;
     /// How far the stock moves up for each card that is turned.
     static constexpr int kStockSpacing = 20;
+    /// What a deal waits for the stock, however large that is.
+    static constexpr float kStockDealSeconds = 0.2f;
+    static constexpr float kTurnSeconds = 0.2f;
+    static constexpr float kQuickTurnSeconds = 0.02f;
+    /// The way back of a card that an undo returns.
+    static constexpr float kReturnSeconds = 0.2f;
 
     static GameView& View();
     static int LevelId();
-    static void Play(AudioType sound);
     static const HeldraGameConfig& Rules();
     static RoundCard MakeCard(std::shared_ptr<CardBaseData> data);
 
@@ -54,12 +58,15 @@ private:
     void AddListeners();
     void After(std::string_view timer, float seconds, std::function<void()> action);
     void ReportLevelStart() const;
-    void CloseGetReward();
+    /// Shows the gold, and each booster's count or price.
+    void RefreshCounters();
     static void AddGameScore(float score);
     static void AddPlayerGold(int gold);
-    /// Takes the price, or opens the shop when the gold is short.
-    static bool PayForBooster(std::string_view booster, int price);
+    /// Opens the shop when the gold is short.
+    static bool HasGoldFor(int price);
+    static void PayForBooster(std::string_view booster, int price);
     static void ReportBoosterUse(std::string_view booster);
+    void PromiseGold(int gold);
     /// Credits promised gold as its label lands.
     void CollectGold(int gold);
     void SettleGold() { CollectGold(promisedGold_); }
@@ -70,31 +77,36 @@ private:
     static void CreateHandAllCard();
     void AnimationCompeleted();
     void RefreshDeskForwardCard();
-    void RevealUncoveredCards();
+    static void RevealUncoveredCards();
+    /// Returns the seconds until the card may turn.
+    static float ReleaseBomb(const RoundCard& card);
     void FlipBottomCard(const RoundCard& played);
     static void CheckBottomCardIsFlip(const RoundCard& returned);
+    static void TurnFaceDown(const RoundCard& card, float seconds);
 
     // game_logic_play.cpp: desk plays.
-    void CardAreaLinkCallBack(Card& widget);
+    void CardAreaLinkCallBack(const RoundCard& card);
     void AddShowCardByDeskCard(const RoundCard& card);
+    static void PutOnWaste(const RoundCard& card);
     void PlayDeskCard(const RoundCard& card);
     static int PerLinkCardAddGold(const RoundCard& card);
     static void TaskColorCard(const RoundCard& card);
 
     // game_logic_link.cpp: link stages and poker hands.
     void UpdateLinkCard(GameStepData& step);
+    /// Pays a completed stage and moves on to the next; a looping link starts over.
     void ComopeleStep(GameStepData& step);
-    void PayLoopReward(GameStepData& step);
-    void PayStage(GameStepData& step);
     void JudgeHand(GameStepData& step);
     void FlyLinkGold(int gold);
     void UpdateStepThreeCardReward(CardConfigType kind, int gold);
     static void EndLink();
+    static void RecordLink(GameStepData& step);
     static void RestoreLink(const GameStepData& step);
+    static void ShowLinkProgress();
     static void ReportLink(std::string_view result, int linkCount);
     static void InitLinkGoldNum();
     static void ShowThirdStage(bool isShow);
-    static void RefreshLinkCard();
+    static void RefreshLinkCard(bool isShowColor);
     static void ResetLinkCard();
 
     // game_logic_stock.cpp: draws and refills.
@@ -102,13 +114,16 @@ private:
     void DrawCard();
     void RefreshHandForwardCard();
     static void RemainHandCardMove(bool isFallBack);
-    static int AddFivePrice();
+    static void EmptyStock();
+    static int RefillPrice();
     void AddCardToHandAreaCallBack();
     void AddInterCardToHandAreaCallBack();
-    void RefillStock(bool isInter);
+    GameStepData& RefillStock(bool isInter);
+    static void UndoRefill(const GameStepData& step);
 
     // game_logic_wild.cpp
     void AddOneUniversalCard();
+    /// Prices the card in the slot, by item or by gold, and shows that.
     void UpdateUniversalNum();
     static int WildPrice();
     bool CanAffordWild();
@@ -118,14 +133,12 @@ private:
     // game_logic_undo.cpp
     /// Begins the record of the next step, with the link as it stands.
     GameStepData& AddLinkStepDdata();
-    static void RecordLink(GameStepData& step);
     static int UpdateFallBackInfo();
     static void InitFallBackInfo();
     void RefreshUndoItems() const;
     void FallBackCallBack();
     bool PayForUndo();
-    static void UndoRefill(const GameStepData& step);
-    static void TakeBackEarnings(const GameStepData& step);
+    void TakeBackEarnings(const GameStepData& step);
     void FallBackCard(const GameStepData& step);
 
     // game_logic_bomb.cpp: the gas bomb and bonus time.
@@ -138,6 +151,7 @@ private:
     void AddBombProcess() const;
     void ReduceBombProcess() const;
     void EnterBombTime();
+    static void KeepOnWaste(const CardBaseData& top);
     void bombAniCompeleted();
     void AddTimeProcess();
     void RemoveTimeProcess();
@@ -155,7 +169,7 @@ private:
     /// Returns the seconds until the result page.
     float ResultHandCardAni();
     void PlayCardOneByOneAni();
-    void PlayCardAllAni();
+    static void PlayCardAllAni();
     static void ScoreStockCard(int place);
     void HandCardAniCompeleted();
     void EnterRedRain(CardConfigType kind);
@@ -173,6 +187,8 @@ private:
     void OfferUndoGuide() const;
     static void PointAtFirstPlay();
     void CheckBreakPoint();
+    static void PointAtStock();
+    void GiveFirstWildCard();
 
     /// Owns the round's handlers and timers.
     std::optional<engine::Object> round_;
@@ -180,10 +196,12 @@ private:
     int promisedGold_ = 0;
     /// The step that an undo cannot take back: the deal, or the last one before bonus time.
     int firstStep_ = 0;
+    /// The round is won or over; only its animations go on.
+    bool isDecided_ = false;
 
     bool isStart = false;     ///< Desk and wild cards may be played.
     bool isComplete = false;  ///< The stock may be drawn.
-    bool isEnterRed = false;
+    bool isEnterRed = false;  ///< The red rain has been earned.
     bool isGasProcess = false;
     bool isBombTime = false;
     bool isEnterGasBomb = false;   ///< This round has had its bonus time.

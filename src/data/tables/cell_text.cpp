@@ -47,4 +47,10 @@ std::vector<float> ToFloats(std::string_view text, char separator) {
     return ToList(text, separator, ToFloat);
 }
 
+std::pair<int, int> ToIntPair(std::string_view text) {
+    const std::vector<int> numbers = ToInts(text);
+    if (numbers.size() < 2) throw FormatError("a pair of numbers is incomplete");
+    return {numbers[0], numbers[1]};
+}
+
 }  // namespace cell

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// Reading the numbers and lists that table cells hold. Nothing here depends on the locale.
@@ -22,5 +23,7 @@ bool ToBool(std::string_view text);
 /// An empty text is an empty list.
 std::vector<int> ToInts(std::string_view text, char separator = ',');
 std::vector<float> ToFloats(std::string_view text, char separator = ',');
+/// The first two numbers of a list, such as "3,60".
+std::pair<int, int> ToIntPair(std::string_view text);
 
 }  // namespace cell

@@ -1,0 +1,147 @@
+#include <stdexcept>
+
+#include "cardplay/round/game_logic_parts.h"
+#include "core/events/event_manager.h"
+#include "data/util/saturating.h"
+#include "features/shop/game_shop_view.h"
+#include "services/analytics/user_properties.h"
+#include "ui/page_mgr.h"
+
+using OrloFramework::Analytics;
+
+GameView& GameLogic::View() {
+    return *PlayMgr().gameView;
+}
+
+int GameLogic::LevelId() {
+    return PlayMgr().selectLevelId;
+}
+
+const HeldraGameConfig& GameLogic::Rules() {
+    const HeldraGameConfig* rules = LevelMgr().GetGameConfig(LevelId());
+    if (!rules) throw std::logic_error("the level in play has no rule row");
+    return *rules;
+}
+
+RoundCard GameLogic::MakeCard(std::shared_ptr<CardBaseData> data) {
+    return {data, GameUtil::CreateCard(data)};
+}
+
+void GameLogic::StartGame() {
+    Clear();
+    round_.emplace();
+    AddListeners();
+    gameResult = std::make_shared<GameResultData>();
+    gameAnalyticsData = {
+        .LevelType = CardMgr().CurLevelType, .LevelId = LevelId(), .GameStartTime = GameUtil::GetTimeStamp(true)};
+
+    // A replay finds these still on, and no page should open over the deal.
+    View().ShowSettingBtn(false);
+    View().ShowShopBtn(false);
+
+    float dealTime = CreateDeskAllCard() + kStockDealSeconds;
+    CreateHandAllCard();
+    AddOneUniversalCard();
+    View().ShowWildObj(!CardMgr().IsControlCard);
+    RefreshCounters();
+    ResetLinkCard();
+    InitLinkGoldNum();
+
+    if (CheckGasBomb()) {
+        After(TimerName::kBombTime, dealTime, ShowGasBombCard);
+        dealTime += bombMoveTime + bombInsertTime + 1;
+    }
+    PlayMgr().AddPlayerTotalLevelNum(1);
+    After(TimerName::kLicenseTime, dealTime, [this] { AnimationCompeleted(); });
+    ReportLevelStart();
+}
+
+void GameLogic::AddListeners() {
+    const auto on = [this](auto key, auto handler) { EventManager::Add(key, *round_, handler); };
+    on(Event::HANDCARDAREACLICK, [this] { ShowCardAreaCallBack(); });
+    on(Event::CARDAREALINK, [this](Card& card) { CardAreaLinkCallBack({card.CardData, card}); });
+    on(Event::FALLBACKCLICK, [this] { FallBackCallBack(); });
+    on(Event::ADDCARDTOHANDAREA, [this] { AddCardToHandAreaCallBack(); });
+    on(Event::ADDINTERCARDTOHANDAREA, [this] { AddInterCardToHandAreaCallBack(); });
+    on(Event::ADDGAMESCORE, AddGameScore);
+    on(Event::ADDGAMESTARNUM, [](int stars) { CardMgr().StartNum += stars; });
+    on(Event::CLEARHANDCARDPRO, [] { LevelMgr().InitHandCardData(); });
+    on(Event::EXITGAMEVIEW, [this](const std::string& source) { ExitGame(source); });
+    on(Event::ADDGOLD, [this](int gold) { CollectGold(gold); });
+    on(Event::ENTERGASPROCESS, [this] { EnterGasProcess(); });
+    on(Event::ENTERBOMBTIME, [this] { EnterBombTime(); });
+    on(Event::ADDBOMBTIME, [this](int seconds) { AddBombTime(seconds); });
+    on(Event::CLOSEGETREWARD, [this](RewardFromType) { RefreshCounters(); });
+}
+
+void GameLogic::After(std::string_view timer, float seconds, std::function<void()> action) {
+    TimerMgr::Instance().AddTimer(*round_, timer, seconds, std::move(action));
+}
+
+void GameLogic::ReportLevelStart() const {
+    namespace Property = OrloFramework::UserProperty;
+    Analytics::GameLevelStart(gameAnalyticsData);
+    Analytics::SetUserProperty(Property::kWild, std::to_string(PlayMgr().GetPlayerUniversal()));
+    Analytics::SetUserProperty(Property::kUndo, std::to_string(PlayMgr().GetPlayerBackCard()));
+    Analytics::SetUserProperty(Property::kAddFive, std::to_string(PlayMgr().GetPlayerAddFive()));
+}
+
+void GameLogic::EndRound() {
+    if (!round_) return;
+    SettleGold();
+    StopPlay();
+    RemoveTimeProcess();
+    gameAnis.clear();
+    round_.reset();
+}
+
+void GameLogic::Clear() {
+    EndRound();
+    isDecided_ = isEnterRed = isGasProcess = isBombTime = isEnterGasBomb = isFristAddWild = isQueueMove = false;
+    isSaveBreakPoint = true;
+    firstStep_ = 0;
+    gameResult.reset();
+}
+
+void GameLogic::RefreshCounters() {
+    View().ChangeGoldNum(PlayMgr().GetPlayerGoldNum());
+    InitFallBackInfo();
+    UpdateUniversalNum();
+    View().UpdateAddFiveGoldOnView(RefillPrice());
+}
+
+void GameLogic::AddGameScore(float score) {
+    CardMgr().GameScore += score;
+    View().ChangeStarProcess();
+}
+
+void GameLogic::AddPlayerGold(int gold) {
+    PlayMgr().AddPlayerGoldNum(gold);
+    if (const auto view = PlayMgr().gameView) view->ChangeGoldNum(PlayMgr().GetPlayerGoldNum());
+}
+
+void GameLogic::PromiseGold(int gold) {
+    promisedGold_ = SaturatingAdd(promisedGold_, gold);
+}
+
+void GameLogic::CollectGold(int gold) {
+    // A label may land after its gold has been settled.
+    const int due = std::min(gold, promisedGold_);
+    promisedGold_ -= due;
+    if (due != 0) AddPlayerGold(due);
+}
+
+bool GameLogic::HasGoldFor(int price) {
+    if (PlayMgr().GetPlayerGoldNum() >= price) return true;
+    PageMgr::ShowPage<GameShopView>();
+    return false;
+}
+
+void GameLogic::PayForBooster(std::string_view booster, int price) {
+    AddPlayerGold(-price);
+    Analytics::GameVirtualCurrency("spend", booster, price, "-1");
+}
+
+void GameLogic::ReportBoosterUse(std::string_view booster) {
+    Analytics::GameWildStatusAnalytics(booster, CardMgr().LinkCount, LinkStepName(CardMgr().linkStep), LevelId());
+}

@@ -1,0 +1,68 @@
+#include "cardplay/round/game_logic_parts.h"
+
+using namespace round_parts;
+
+namespace {
+
+constexpr float kWildDealSeconds = 0.1f;
+
+}  // namespace
+
+void GameLogic::AddOneUniversalCard() {
+    const auto data = GameUtil::CreateCardBaseData(0, CardBaseData::CardArea::UniversalArea, true);
+    data->Universal = true;
+    data->Index = ++universalIndex;
+    const RoundCard card = MakeCard(data);
+    card.widget->SetCardClick(true);
+    CardMgr().AddCardToUniversal(card);
+    View().AddCardToUniversalOnView(*card.widget, kWildDealSeconds, true);
+}
+
+void GameLogic::UpdateUniversalNum() {
+    const int items = PlayMgr().GetPlayerUniversal();
+    const bool costsGold = items <= 0;
+    if (costsGold != isFristAddWild) CardMgr().UniversalNum += costsGold ? 1 : -1;
+    isFristAddWild = costsGold;
+    View().RefreshUiversalNum(costsGold ? WildPrice() : items);
+}
+
+int GameLogic::WildPrice() {
+    return PriceOfUse(Rules().universalCostCoin, CardMgr().UniversalNum - 1);
+}
+
+bool GameLogic::CanAffordWild() {
+    FinishGuide(GuideStep::WildCard);
+    OrloFramework::Analytics::GameCommonClickAnalytics("wildBtn", std::to_string(LevelId()));
+    ReportBoosterUse("wild");
+    UpdateUniversalNum();
+    return !isFristAddWild || HasGoldFor(WildPrice());
+}
+
+void GameLogic::PlayWildCard() {
+    CardMgr().GetCardByUniversal();
+    Play(AudioType::SUseWild);
+    GameStepData& step = AddLinkStepDdata();
+    if (isFristAddWild) {
+        step.StepPrice = WildPrice();
+        PayForBooster("wild", *step.StepPrice);
+        ++CardMgr().UniversalNum;
+    } else {
+        PlayMgr().AddPlayerUniversal(-1);
+    }
+    AddOneUniversalCard();
+    UpdateUniversalNum();
+    ++gameAnalyticsData.WildNum;
+    AdvanceTask(TaskType::useWild);
+}
+
+void GameLogic::ReturnWildCard(const RoundCard& card, const GameStepData& step) {
+    if (step.StepPrice) {
+        --CardMgr().UniversalNum;
+        AddPlayerGold(*step.StepPrice);
+    } else {
+        PlayMgr().AddPlayerUniversal(1);
+    }
+    UpdateUniversalNum();
+    // The slot holds a new card already. This one ends when it arrives, so it takes no tap and joins no pile.
+    View().AddCardToUniversalOnView(*card.widget, kReturnSeconds, false);
+}
