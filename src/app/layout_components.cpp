@@ -2,6 +2,10 @@
 
 #include "core/util/type_name.h"
 #include "engine/layout/layout.h"
+#include "features/guide/guidance_event_penetrate.h"
+#include "features/guide/guide_mask.h"
+#include "features/guide/guide_test.h"
+#include "features/guide/image_with_hole.h"
 #include "ui/widgets/screen_adapters.h"
 #include "ui/widgets/spinners.h"
 
@@ -17,4 +21,5 @@ void Register() {
 
 void RegisterLayoutComponents() {
     Register<GameAdaptHide, GameAdaptScreen, Rotate, WaiteRote>();
+    Register<GuidanceEventPenetrate, GuideMask, GuideTest, ImageWithHole>();
 }

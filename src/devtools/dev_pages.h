@@ -2,3 +2,5 @@
 
 /// Opens the developer's card-library page.
 void ShowGameConfigView();
+/// Opens the developer's debug page.
+void ShowGameDebugView();

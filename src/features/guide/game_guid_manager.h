@@ -28,4 +28,7 @@ public:
     void ReportClosed(GuideStep step) const;
 
     GuideStep CurGuideStep = GuideStep::stepDefault;
+
+private:
+    void Record(GuideStep step);
 };

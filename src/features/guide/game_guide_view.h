@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "features/guide/guide_step.h"
@@ -28,7 +29,7 @@ private:
     void InitGuide();
     void ShowTip();
     void SetGuideTip();
-    std::string TipText() const;
+    std::optional<std::string> TipText() const;
     void EndTip();
     void ShowSpotlight();
     void SetGuideMaskTip();

@@ -67,3 +67,7 @@ enum class GuideType {
     PiggyBankPage = 12,
     PropPanel = 13,
 };
+
+// The page data of a feature's page. One that a step has opened tells the island page when it closes.
+inline constexpr bool kFromGuide = true;
+inline constexpr bool kNotFromGuide = false;

@@ -2,14 +2,20 @@
 
 #include <deque>
 #include <functional>
-#include <initializer_list>
 #include <map>
+#include <memory>
+#include <span>
 
 #include "data/rewards/game_prop_item_data.h"
 #include "map/path/level_path.h"
 #include "ui/ui_page.h"
 
+namespace engine {
+class Text;
+}
 class GameBoxItem;
+struct HeldraBoxPosConfig;
+struct HeldraGameLevelData;
 struct HeldraGuideConfig;
 enum class GuideStep;
 
@@ -51,7 +57,13 @@ public:
     GameBoxItem* GetBoxItemById(int boxId) const;
 
 private:
+    struct OpeningBox {
+        int id = 0;
+        Action showContent;
+    };
+
     // game_island_view.cpp
+    const HeldraGameLevelData& IslandRow() const;
     void InitLevelInfo();
     void UpdateIslandImg();
     void ShowLevelSpine();
@@ -83,11 +95,12 @@ private:
     const GameLevelItem& PlayerMarker(int branchId) const;
 
     // island_boxes.cpp
-    void InitMoveBoxPos();
-    void InitBoxPos();
+    void InitMoveBoxPos(const HeldraBoxPosConfig& row);
+    void InitBoxPos(const HeldraBoxPosConfig& row);
     void UpdateBoxStatus(int boxId);
     void OpenBoxById(int boxId);
     void OpenFirstBox();
+    void SaveBoxStatus(int boxId, bool opened) const;
     void AddBoxAni(int boxId, Action endAction);
     void PayFixedBox(int boxId, const std::vector<PropItem>& items);
     void AddBoxReward(int itemId, int itemNum);
@@ -98,7 +111,7 @@ private:
     // island_flow.cpp
     void ShowIslandStatus();
     void GuideOpr();
-    bool StartDueSteps(std::initializer_list<GuideStep> steps);
+    bool StartDueSteps(std::span<const GuideStep> steps);
     void CloseGuideTips(const HeldraGuideConfig* row);
     void AutoShowPiggyBank();
     void AutoShowSevenSign();
@@ -110,13 +123,14 @@ private:
     int mapId_ = 0;  ///< The island that the page was built for.
     LevelPath path_;
     /// Collects the prizes of a box or the wheel until the reward page shows them.
-    GamePropItemData gameProp;
+    std::shared_ptr<GamePropItemData> gameProp;
     std::map<int, engine::Handle<GameBoxItem>> boxList;
     std::map<int, engine::Handle<engine::Node>> boxMoveTargetList;
     /// Boxes whose reward has not been collected yet. They open one at a time, the first one now.
-    std::deque<int> boxQueue_;
+    std::deque<OpeningBox> boxQueue_;
 
     engine::Handle<engine::Node> uiLayer, noClick, boxSpineRoot, boxRoot, boxTargetRoot;
     engine::Handle<engine::Node> goldArea, luckRollObj, sevenSignObj, taskObj, componentLeftObj, componentRightObj;
     engine::Handle<engine::Image> addGold, taskImg, luckImg;
+    engine::Handle<engine::Text> goldNum;
 };

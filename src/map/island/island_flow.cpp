@@ -1,0 +1,160 @@
+#include <algorithm>
+#include <array>
+
+#include "cardplay/start/game_start_view.h"
+#include "core/events/event_manager.h"
+#include "core/game_const_config.h"
+#include "core/managers.h"
+#include "core/resources/asset_path.h"
+#include "core/resources/pool_helper.h"
+#include "core/timers/timer_mgr.h"
+#include "data/progress/game_play_manager.h"
+#include "data/tables/rows.h"
+#include "data/util/game_util.h"
+#include "engine/scene/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "features/dialogs/game_common_view.h"
+#include "features/dialogs/game_first_gift_view.h"
+#include "features/guide/game_guid_manager.h"
+#include "features/piggy/game_piggy_bank_view.h"
+#include "features/shop/game_shop_view.h"
+#include "features/sign_in/game_seven_sign_view.h"
+#include "features/tasks/game_task_manager.h"
+#include "map/island/game_island_view.h"
+#include "map/path/open_level.h"
+#include "map/path/placement.h"
+#include "ui/page_mgr.h"
+
+using namespace engine;
+
+namespace {
+
+using enum GuideStep;
+
+/// Paid twice: when the island first shows, and out of the gift.
+constexpr int kWelcomeGold = 10000;
+constexpr int kFirstLevel = 1;
+constexpr float kPauseSeconds = 1;
+constexpr float kGoldFlightSeconds = 1;
+
+/// The gifts of islands 2 to 9. They fall due on entering the page too, and lead to the start page.
+constexpr std::array kGiftSteps = {stepSevenTeen, stepTwentyTwo,   stepTwentyThree, stepTwentyFive,
+                                   stepTwentySix, stepTwentySeven, stepTwentyEight, stepTwentyNine};
+
+/// The steps that can fall due after a win, in the order in which they are tried.
+constexpr std::array kStepsAfterWin = {
+    stepSix,         stepSeven,      stepEight,      stepTen,       stepEleven,      stepFourTeen,    stepFiveTeen,
+    stepSixTeen,     stepSevenTeen,  stepEighTeen,   stepNineTeen,  stepTwenty,      stepTwentyOne,   stepTwentyTwo,
+    stepTwentyThree, stepTwentyFour, stepTwentyFive, stepTwentySix, stepTwentySeven, stepTwentyEight, stepTwentyNine};
+
+bool Holds(std::span<const GuideStep> steps, GuideStep step) {
+    return std::ranges::find(steps, step) != steps.end();
+}
+
+void ShowEndOfGame() {
+    PageMgr::ShowPage<GameCommonView>(
+        CommonInfo{.CurCommonType = GameCommonView::CommonType::levelEnd, .CommonContent = "NEW LEVEL COMING SOON！"});
+}
+
+}  // namespace
+
+void GameIsLandView::ShowIslandStatus() {
+    if (!PlayMgr().isMoveTargetLevel) {
+        StartDueSteps(kGiftSteps);
+        InitMoveImgPos(true, -1);
+        AutoShowPiggyBank();
+        PlayMgr().CheckNoOpenBox();
+        AutoShowSevenSign();
+    } else if (PlayMgr().selectLevelId == GameConstConfig::MaxLevel) {
+        InitMoveImgPos(true, -1);
+        ShowEndOfGame();
+    } else {
+        GuideOpr();
+    }
+}
+
+void GameIsLandView::GuideOpr() {
+    TimerMgr::Instance().AddTimer(*this, TimerName::kLandTargetMove, kPauseSeconds, [this] {
+        if (!IsLeaving() && !StartDueSteps(kStepsAfterWin)) TargetLevelMoveOpr();
+    });
+}
+
+bool GameIsLandView::StartDueSteps(std::span<const GuideStep> steps) {
+    bool started = false;
+    for (const GuideStep step : steps) {
+        GameUtil::CheckGuide(step, PlayerLevel());
+        if (GuideMgr().CurGuideStep != step) continue;
+        GuideMgr().StartGuid(step, step == Tasks ? *taskImg : *addGold);
+        started = true;
+    }
+    return started;
+}
+
+void GameIsLandView::CloseGuideTips(const HeldraGuideConfig* row) {
+    if (!row) return;
+    const GuideStep step{row->id};
+    if (Holds(kGiftSteps, step)) {
+        EnterLevel(PlayerLevel());
+    } else if (step == Shop && PageMgr::GetPageByName<GameShopView>()) {
+        InitMoveImgPos(true, -1);
+    } else if (Holds(kStepsAfterWin, step)) {
+        TargetLevelMoveOpr();
+    }
+}
+
+void GameIsLandView::AutoShowPiggyBank() {
+    const bool isFull = TaskMgr().GetPiggyBankRemainTime() > 0 && TaskMgr().CheckGoldFull();
+    if (!isFull || PlayMgr().GetPlayerAutoShowPiggy()) return;
+    PlayMgr().SetPlayerAutoShowPiggy(true);
+    PageMgr::ShowPage<GamePiggyBankView>(kNotFromGuide);
+}
+
+void GameIsLandView::AutoShowSevenSign() {
+    GamePlayManager& play = PlayMgr();
+    if (!play.GetGuideStepCompeleted(SignIn)) return;
+    if (TaskMgr().CheckPassDay(GameTaskManager::TimeRewardType::showSevenSign)) play.SetShowSevenSign(false);
+    if (play.GetShowSevenSign().IsShowSign) return;
+    play.SetShowSevenSign(true);
+    play.SetShowSevenSignTime();
+    PageMgr::ShowPage<GameSevenSignView>(kNotFromGuide);
+}
+
+void GameIsLandView::GreetNewPlayer() {
+    if (PlayMgr().GetPlayerFirstEnterGame() || PlayMgr().GetPlayerFirstLevelEnd()) return;
+    PlayMgr().SetPlayerFirstEnterGame();
+    ShowNoClick(true);
+    PayGold(kWelcomeGold);
+    TimerMgr::Instance().AddTimer(*this, TimerName::kGiftTime, kPauseSeconds,
+                                  [] { PageMgr::ShowPage<GameFirstGiftView>(); });
+}
+
+void GameIsLandView::FirstGift() {
+    ShowNoClick(false);
+    CreateAniGold(kWelcomeGold);
+}
+
+void GameIsLandView::CreateAniGold(int num) {
+    const Layout* pattern = Layout::Load(AssetPath::AniPattro("GameGold"));
+    if (!pattern) return;
+    Node& label = PoolHelper::Spawn(*pattern);
+    label.Get<Text>("goldNum").SetNumber(num);
+    label.Get<Group>().alpha = 1;
+    label.SetParent(*uiLayer);
+    label.SetPosition({});
+    label.SetScale(1);
+    label.MoveTo(PositionOver(label, goldNum->GetNode()), kGoldFlightSeconds)
+        .Ease(Ease::InOutSine)
+        .Then([this, pattern, &label, num] {
+            PoolHelper::Recycle(pattern, label);
+            PayGold(num);
+            if (IsLeaving()) return;
+            if (GameStartView* start = ShowStartPage(kFirstLevel)) start->OnClickPlay();
+        });
+}
+
+void GameIsLandView::PayGold(int num) {
+    EventManager::Trigger(Event::ADDGOLD, num);
+    PlayMgr().AddPlayerGoldNum(num);
+    UpdateGold();
+}
