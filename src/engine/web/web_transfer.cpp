@@ -111,4 +111,10 @@ bool WebTransfer::IsDone() const {
     return response_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+Routine Transfer(WebRequest request, std::function<void(const WebResponse&)> done) {
+    const WebTransfer transfer(std::move(request));
+    co_await Until([&transfer] { return transfer.IsDone(); });
+    done(transfer.Response());
+}
+
 }  // namespace engine

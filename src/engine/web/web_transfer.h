@@ -4,6 +4,7 @@
 #include <future>
 #include <thread>
 
+#include "engine/core/routine.h"
 #include "engine/web/web_request.h"
 
 namespace engine {
@@ -22,5 +23,8 @@ private:
     std::shared_future<WebResponse> response_;
     std::jthread worker_;
 };
+
+/// Sends the request and hands over the response in the frame that finds it done. Ending the routine abandons it.
+Routine Transfer(WebRequest request, std::function<void(const WebResponse&)> done);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/signal.h"
 #include "platform/events.h"
 
 namespace platform {
@@ -18,15 +19,17 @@ public:
     static Social& Get();
     virtual ~Social() = default;
 
-    /// `done` runs on a later frame, also after a failure. `onGameShown` hears when a screen of the network covers the
-    /// game (false) and when it leaves (true).
-    virtual void Initialize(std::function<void()> done, std::function<void(bool)> onGameShown) = 0;
+    /// `done` runs on a later frame, also after a failure.
+    virtual void Initialize(std::function<void()> done) = 0;
     virtual bool IsInitialized() const = 0;
     virtual void ActivateApp() = 0;
     virtual void EnableAdvertiserIdCollection() = 0;
     virtual void EnableAutomaticEvents() = 0;
     virtual void LogAppEvent(std::string_view name, std::optional<float> valueToSum,
                              const EventParameters& parameters) = 0;
+
+    /// False when a screen of the network covers the game, true when it has gone.
+    engine::Signal<bool> gameShown;
 };
 
 }  // namespace platform
