@@ -7,6 +7,8 @@ CAPTIONS = [  # path below GUI/Atlas, words, width, font size, outline, letters
     ("GameTask/img_text_collect_gray", "COLLECT", 260, 56, "#55626f", "#dbe4ec"),
     ("GamePig/img_text_open", "OPEN", 220, 56, "#2a7d12", "#fff"),
     ("GamePig/img_text_open1", "SMASH", 220, 56, "#2a7d12", "#fff"),
+    ("GameResult/img_text_next", "NEXT", 220, 56, "#2a7d12", "#fff"),
+    ("GameResult/img_text_tomap", "TO MAP", 260, 56, "#2a7d12", "#fff"),
 ]
 
 

@@ -97,7 +97,6 @@ private:
 
     /// An empty sequence in place of the move under way.
     engine::Tween BeginMove();
-    void SlideToOrigin(engine::Vec2 from, float time);
 
     engine::Handle<engine::Button> btnCard;
     engine::Handle<engine::Text> itemNumTxt;

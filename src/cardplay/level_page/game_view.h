@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "cardplay/model/card_config_type.h"
@@ -16,6 +15,7 @@ class Rig;
 class Text;
 }  // namespace engine
 class Card;
+class LevelTestPanels;
 
 /// The page on which a level is played. It shows what the round controller tells it and raises the events of its
 /// buttons. Three things it decides itself: the stars, whether the desk is empty, and when the gas bar is full.
@@ -106,23 +106,26 @@ public:
     engine::Handle<engine::Image> linkProcess;
 
 private:
+    static constexpr std::string_view kGasBombAtlas = "GameGasBomb";
+
     void BindHud();
     void BindLinkBar();
     void BindCardArea();
     void BindBomb();
     void WireButtons();
 
-    void OnClickFallback();
+    static void OnClickFallback();
     void OnClickAddCard();
     void OnClickAddInterCard();
     void WatchAdCompeleted();
-    void OnClickExit();
+    static void OnClickExit();
     void OnClickSetting();
 
-    void LightStar(std::size_t index);
+    static void SetStarLit(engine::Particles& marker, bool lit);
     void ShowLinkIcon(bool isShow, std::string_view sprite);
     engine::Node& LayerOf(const Card& card);
-    void ShowHand(CardConfigType cardType, engine::Image& picture);
+    /// Names the hand on the banner, and gives the part that it has shown: the one for gold, or for seconds.
+    engine::Node& ShowHand(CardConfigType cardType, bool withSeconds);
     void CloudClose();
     void CloudOpen();
 
@@ -138,11 +141,13 @@ private:
     engine::Vec2 addCardPos{};
     bool isClick = false;  ///< The +5 button has risen, and answers.
     engine::Handle<engine::Node> noClickGame;
+    engine::Handle<LevelTestPanels> testPanels_;
 
     engine::Handle<engine::Text> linkGoldNum;
     engine::Handle<engine::Node> linkItem;
     engine::Handle<engine::Rig> linkLight;
     engine::Handle<engine::Image> bombIcon;
+    engine::Handle<engine::Node> flyingGold_;
     float linkAreaWidth = 0;
 
     engine::Handle<engine::Node> deskCardroot;

@@ -5,6 +5,10 @@
 #include "cardplay/model/game_result_data.h"
 #include "ui/ui_page.h"
 
+namespace engine {
+class Rig;
+}
+
 /// Pays a win's gold into the piggy bank with a short animation, then opens the result page.
 /// Page data: a `std::shared_ptr<GameResultData>`.
 class GameResultPiggyView : public UIPage {
@@ -20,7 +24,7 @@ private:
     void Leave();
 
     std::shared_ptr<GameResultData> result_;
+    engine::Handle<engine::Rig> pig_;
+    engine::Handle<engine::Node> amount_;
+    engine::Handle<engine::Node> total_;
 };
-
-/// Opens the page that follows a win: the piggy bank's while that is due, else the result page.
-void ShowWinResult(std::shared_ptr<GameResultData> result);

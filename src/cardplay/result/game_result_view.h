@@ -19,19 +19,23 @@ public:
     void Hide() override;
 
 private:
+    static constexpr std::string_view kReplayButton = "PanelArea/bottomArea/Btn_Replay";
+    static constexpr std::string_view kNextButton = "PanelArea/bottomArea/Btn_Next";
+
     bool IsWin() const { return result->GameResult == GameResultData::GameResultType::win; }
     bool IsAfterRain() const { return result->EnterResult == GameResultData::GameEnter::redRain; }
 
     void GiveItemReward();
     void ShowGoldLines();
     void ShowPiggyBank(int total);
+    void ShowOutcome();
     void LightStars();
-    void RecordWin();
+    static void StopStars();
     void ReportLevelEnd();
 
     void OnClickReplay();
     void ReplayCurLevel();
-    void Leave(std::string_view winButton, std::string_view lossButton);
+    void Leave(std::string_view button);
     void BackMainPanel();
     void ReportClick(std::string_view button) const;
     void ShowInterstitial(int interType) const;
