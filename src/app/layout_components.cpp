@@ -1,13 +1,24 @@
 #include "app/layout_components.h"
 
 #include "core/util/type_name.h"
+#include "devtools/console/cheat_widgets.h"
+#include "devtools/console/cheat_window.h"
+#include "devtools/editor/card_layout_func.h"
+#include "devtools/overlays/log_viewer.h"
+#include "devtools/pages/game_config_view.h"
 #include "engine/layout/layout.h"
 #include "features/guide/guidance_event_penetrate.h"
 #include "features/guide/guide_mask.h"
 #include "features/guide/guide_test.h"
 #include "features/guide/image_with_hole.h"
+#include "ui/widgets/depth.h"
+#include "ui/widgets/game_child_scroll_view.h"
 #include "ui/widgets/screen_adapters.h"
 #include "ui/widgets/spinners.h"
+#include "ui/widgets/touch.h"
+#include "ui/widgets/ui_loop_list.h"
+
+using namespace OrloFramework;
 
 namespace {
 
@@ -20,6 +31,9 @@ void Register() {
 }  // namespace
 
 void RegisterLayoutComponents() {
-    Register<GameAdaptHide, GameAdaptScreen, Rotate, WaiteRote>();
     Register<GuidanceEventPenetrate, GuideMask, GuideTest, ImageWithHole>();
+    Register<GameAdaptHide, GameAdaptScreen, Rotate, WaiteRote, UIDepth, PsDepth>();
+    Register<CustomEventTrigger, GameChildScrollView, TouchTool, UILoopList>();
+    Register<CheatOpenButton, MainWindowUI, SliderValueGetter, UGUIDragObject, CardConfigInfo, CardLayoutFunc,
+             LogViewer>();
 }

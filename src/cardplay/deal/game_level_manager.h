@@ -80,6 +80,7 @@ public:
     std::string offsCon;
     int adds1Con = 0, adds2Con = 0, adds3Con = 0;
     std::string addoffsCon;
+    int rS1 = 0, rS3 = 0;
 
 private:
     void InitDeskAllInfo(const HeldraMapData& data, int lay);

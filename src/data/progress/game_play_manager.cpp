@@ -5,7 +5,7 @@
 #include "core/managers.h"
 #include "core/util/time_util.h"
 #include "data/util/island_levels.h"
-#include "devtools/dev_pages.h"
+#include "devtools/pages/game_config_view.h"
 #include "features/shop/iap_manager.h"
 #include "map/island/game_island_view.h"
 #include "platform/device/permissions.h"
@@ -92,7 +92,7 @@ void GamePlayManager::CloudClose() {
 
     const HeldraCenter& heldra = HeldraCenter::GetInstance();
     if (heldra.TESTOPEN && heldra.TESTOPENCON) {
-        ShowGameConfigView();
+        PageMgr::ShowPage<GameConfigView>();
         return;
     }
     PageMgr::ShowPage<GameIsLandView>();

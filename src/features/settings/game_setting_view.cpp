@@ -8,7 +8,7 @@
 #include "core/resources/asset_path.h"
 #include "core/sound/sound_mgr.h"
 #include "data/storage/game_storage_manager.h"
-#include "devtools/dev_pages.h"
+#include "devtools/pages/game_debug_view.h"
 #include "engine/files/settings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
@@ -130,5 +130,5 @@ void GameSettingView::OnClickInputEnd(const std::string& text) {
         return;
     }
     OnClickClose();
-    ShowGameDebugView();
+    PageMgr::ShowPage<GameDebugView>();
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "engine/overlay/overlay.h"
+
+/// The console log on the screen, behind a button at the top edge.
+class LogViewer : public engine::Overlay {
+public:
+    void OnGUI(engine::Gui& gui) override;
+
+    bool IsOpen() const { return open_; }
+
+private:
+    void ShowEntries(engine::Gui& gui) const;
+
+    bool open_ = false;
+    /// By log level.
+    std::array<bool, 3> shown_{true, true, true};
+    /// How many entries have been cleared away.
+    std::size_t cleared_ = 0;
+    engine::Rect window_ = engine::Rect::FromSize({200, 140}, {1520, 800});
+};
