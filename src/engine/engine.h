@@ -45,7 +45,7 @@ public:
 
     static const Config& GetConfig();
 
-    /// Posted tasks, input, updates, routines, tweens, late updates, deferred destruction. Nothing is drawn.
+    /// Posted tasks, input, updates, routines, tweens, deferred destruction, late updates. Nothing is drawn.
     void RunFrame(float seconds);
     /// The app goes to the background, or returns.
     void SetPaused(bool paused);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "driver/lib/driver.h"
+#include "driver/lib/scratch_folder.h"
 
 /// A running engine on a fresh data folder, with a fixed seed, clock and time zone.
 /// A fault (an exception in a callback, a missing asset) fails the test unless it calls `TakeFaults`.
@@ -44,8 +45,9 @@ protected:
     void WaitForPage(std::string_view page, double limit = 10);
     std::vector<std::string> TakeFaults();
 
-    /// A scratch folder that goes with the test. The data folder lies in it.
-    const std::filesystem::path folder;
+    const ScratchFolder scratch;
+    /// Goes with the test. The data folder lies in it.
+    const std::filesystem::path folder = scratch.Path();
     /// What the next start of the engine uses.
     engine::Config config;
     std::unique_ptr<Driver> game;

@@ -37,6 +37,11 @@ void ReportFault(std::string_view text);
 /// Every exception that reached the frame loop and every asset that was missing, in this run.
 std::vector<std::string> Faults();
 void ClearFaults();
+/// A fault after which the game cannot be played. The main loop ends with this line; the driver goes on.
+void ReportFatalFault(std::string_view text);
+/// Empty when there has been none.
+std::string FatalFault();
+/// Forgets entries and faults, for a new run.
 void ClearLog();
 
 /// Runs a callback so that an exception ends only that callback.

@@ -30,11 +30,13 @@ Node& Instantiate(std::string_view path, Node& parent);
 struct ComponentKind {
     std::unique_ptr<Component> (*create)();
     std::unique_ptr<Component> (*copy)(const Component&);
-
-    std::unique_ptr<Component> Make(Attributes& attributes) const;
 };
 
 void RegisterComponentKind(std::string tag, ComponentKind kind);
+/// Null for an unknown tag.
+const ComponentKind* FindComponentKind(std::string_view tag);
+/// For the engine.
+void RegisterEngineComponents();
 
 /// Lets layouts carry `T` under `tag`. Its `Load` reads the attributes, once a file; instances are copies of that one.
 template <class T>

@@ -43,10 +43,12 @@ public:
 
     Transform transform;
     float alpha = 1;
+    float brightness = 1;
     Blend blend = Blend::Normal;
 
 private:
     const TextureRegion& RegionOf(const Sprite* sprite, float stretch);
+    void Add(const TextureRegion& region, std::span<const Vertex> vertices, std::span<const int> triangles);
 
     DrawList& list_;
     Textures& textures_;

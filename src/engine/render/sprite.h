@@ -10,6 +10,9 @@ namespace engine {
 
 /// A baked picture. It lives as long as the engine, and is not decoded until it is drawn.
 struct Sprite {
+    /// The baker lists every sprite in this file.
+    static constexpr const char* kListFile = "sprites.tsv";
+
     std::string path;  ///< its resource path
     std::string file;
     Vec2 size{};  ///< in units

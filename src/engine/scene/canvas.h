@@ -11,6 +11,7 @@ class Canvas : public Component {
 public:
     explicit Canvas(int order = 0) : order(order) {}
     void Load(Attributes& attributes) override;
+    void Influence(PlacedNode& placed) const override;
 
     int order;
 };
@@ -34,6 +35,7 @@ class PageRoot : public Component {};
 class Group : public Component {
 public:
     void Load(Attributes& attributes) override;
+    void Influence(PlacedNode& placed) const override;
     Tween FadeTo(float target, float seconds);
 
     float alpha = 1;
@@ -41,6 +43,9 @@ public:
 };
 
 /// Cuts the drawing and the taps of its subtree to its node's upright rectangle.
-class Clip : public Component {};
+class Clip : public Component {
+public:
+    void Influence(PlacedNode& placed) const override;
+};
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 namespace engine {
 
 class Attributes;
+class Graphic;
 class Node;
+struct PlacedNode;
 
 /// Behaviour attached to a node, which owns it. Its node is not known yet in its constructor: set up in `Awake`.
 class Component : public Object {
@@ -23,6 +25,9 @@ public:
 
     /// Reads its attributes in a layout file.
     virtual void Load(Attributes&) {}
+    /// Changes how its node and the subtree are drawn and hit, while it is enabled.
+    virtual void Influence(PlacedNode&) const {}
+    virtual Graphic* AsGraphic() { return nullptr; }
 
 protected:
     /// At once when it is added, active or not; in a layout or a copy, once the whole tree is there.
@@ -39,7 +44,7 @@ protected:
 private:
     friend class Node;
     friend class Scene;
-    friend struct ComponentKind;
+    friend class LayoutReader;
 
     /// Every frame while it is active and enabled, in the order of creation, with the frame's game time.
     /// This default takes the component off the list, so an override never calls it.

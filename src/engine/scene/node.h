@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,9 +69,11 @@ public:
     Node& Child(int index) const { return *children_.at(index); }
     /// A copy of the list, so the loop may move or destroy children.
     std::vector<Node*> Children() const;
+    /// For a loop that changes nothing.
+    const std::vector<std::unique_ptr<Node>>& OwnedChildren() const { return children_; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void BringToFront() { SetSiblingIndex(parent_->ChildCount() - 1); }
+    void BringToFront() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
     /// The descendant at a '/'-separated path, active or not; null when there is none. "" is this node.
     Node* Find(std::string_view path) const;
@@ -177,6 +180,10 @@ private:
     std::unique_ptr<Node> Detach();
     std::unique_ptr<Node> Copy() const;
     void UpdateActive();
+    void SpreadActive(std::vector<Component*>& affected);
+    void MarkEnding();
+    std::pair<Rect, Transform> PlaceInWorld() const;
+    Rect ParentRect() const { return parent_ ? parent_->LocalRect() : Rect{}; }
     void CollectComponents(std::vector<Component*>& all) const;
     void EndSubtree();
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;

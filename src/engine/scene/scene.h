@@ -43,19 +43,21 @@ private:
     friend class Node;
 
     static Scene& Get();
+    void Enlist(Component& component);
+    void StartNewcomers();
     void Update(float deltaTime);
     void LateUpdate();
     void Pause(bool paused);
     void DestroyDoomed();
-    void FreeDead() { dead_.clear(); }
+    void FreeDead();
     void DestroyAll();
     void DestroyUnkept();
 
-    int nextNodeId_ = 1;
     std::unique_ptr<Node> root_;
     std::map<std::string, std::function<void()>> builders_;
     std::string activeName_;
     std::vector<Handle<Node>> kept_;
+    std::vector<Handle<Component>> starting_;
     std::vector<Handle<Component>> updating_;
     std::vector<Handle<Component>> updatingLate_;
     std::vector<Handle<Node>> doomed_;

@@ -13,9 +13,8 @@ public:
     void Load(Attributes& attributes) override;
 
     bool WouldAnswer() const { return IsActiveAndEnabled() && interactable && !blocked; }
-    /// How its subtree is drawn now. The node's own scale is left to the game.
-    float DrawScale() const { return drawScale_; }
-    bool IsDimmed() const { return dim_ && !interactable; }
+    /// A pressed button is only drawn smaller: the node's own scale is left to the game.
+    void Influence(PlacedNode& placed) const override;
 
     Signal<> onClick;
     /// The page's switch; off, the button is drawn darker.
@@ -24,6 +23,7 @@ public:
     bool blocked = false;
 
 protected:
+    void OnDisable() override;
     void OnPointerClick(const PointerEvent& event) override;
 
 private:

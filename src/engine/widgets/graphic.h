@@ -10,6 +10,7 @@ namespace engine {
 class Graphic : public Component {
 public:
     void Load(Attributes& attributes) override;
+    Graphic* AsGraphic() final { return this; }
     virtual void Draw(Painter& painter, const Rect& rect) = 0;
     /// Whether it hides all that lies under its rectangle.
     virtual bool IsOpaque() const { return false; }

@@ -35,6 +35,7 @@ private:
     Vec2 axes_{0, 1};
     bool dragging_ = false;
     Vec2 lastPosition_{};
+    Rect lastLimits_{{1, 1}, {}};
     Vec2 velocity_{};
 };
 

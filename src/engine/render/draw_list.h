@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+/// One frame's triangles, in window pixels, gathered into as few draw calls as their order allows.
+class DrawList {
+public:
+    void Clear();
+    /// In world space; it holds for what is added from now on.
+    void SetClip(const Rect& clip) { clip_ = clip; }
+    bool IsClippedAway(const Rect& worldBounds) const { return clip_.Intersection(worldBounds).IsEmpty(); }
+    Vec2 ToWindow(Vec2 world) const { return toWindow_ * world; }
+    float PixelsPerUnit() const { return toWindow_.xAxis.x; }
+
+    /// The vertices for further triangles go here, three each.
+    std::vector<SDL_Vertex>& TrianglesFor(SDL_Texture* texture, bool blended);
+    void Submit(SDL_Renderer* renderer) const;
+
+private:
+    struct Batch {
+        SDL_Texture* texture;
+        bool blended;
+        Rect clip;
+        std::size_t firstVertex;
+    };
+
+    Transform toWindow_;
+    Rect clip_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/render/glyphs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/font.h"
+#include "engine/render/textures.h"
+
+namespace engine {
+namespace {
+
+bool IsSolid(const Bitmap& ink, int x, int y) {
+    return x >= 0 && y >= 0 && x < ink.width && y < ink.height && ink.At(x, y)[3] == 255;
+}
+
+/// The ink grown by `radius` all round, inside a clear `margin`: a round brush run along its edge.
+Bitmap Thickened(const Bitmap& ink, float radius, int margin) {
+    const int reach = margin - 1;
+    const int side = 2 * reach + 1;
+    std::vector<float> brush;
+    for (int i = 0; i < side * side; ++i) brush.push_back(255 * (radius - glm::length(Vec2(i % side - reach, i / side - reach))));
+
+    Bitmap thick(ink.width + 2 * margin, ink.height + 2 * margin);
+    const auto cover = [&](int x, int y, float amount) {
+        Bitmap::Pixel& pixel = thick.At(x + margin, y + margin);
+        if (amount > static_cast<float>(pixel[3])) pixel.fill(static_cast<std::uint8_t>(std::min(amount, 255.f)));
+    };
+    for (int y = 0; y < ink.height; ++y) {
+        for (int x = 0; x < ink.width; ++x) {
+            const float coverage = ink.At(x, y)[3];
+            cover(x, y, coverage);
+            const bool inside = IsSolid(ink, x - 1, y) && IsSolid(ink, x + 1, y) && IsSolid(ink, x, y - 1) && IsSolid(ink, x, y + 1);
+            if (coverage == 0 || inside) continue;
+            for (int row = 0; row < side; ++row) {
+                for (int column = 0; column < side; ++column) {
+                    cover(x + column - reach, y + row - reach, brush[row * side + column] + coverage);
+                }
+            }
+        }
+    }
+    return thick;
+}
+
+}  // namespace
+
+Glyphs::Size Glyphs::SizeFor(float pixelsPerEm, float outlineInEm) {
+    const float step = std::ceil(2 * std::log2(std::clamp(pixelsPerEm, 16.f, 256.f)) - 0.2f);
+    const float pixels = std::round(std::exp2(step / 2));
+    return {static_cast<int>(pixels), static_cast<int>(std::round(2 * pixels * std::clamp(outlineInEm, 0.f, 0.5f)))};
+}
+
+const Glyph& Glyphs::Get(char32_t code, Size size) {
+    const auto key = std::uint64_t{code} << 32 | static_cast<std::uint64_t>(size.pixelsPerEm << 16 | size.outlineHalfPixels);
+    const auto [entry, isNew] = glyphs_.try_emplace(key);
+    if (isNew) entry->second = Make(code, size);
+    return entry->second;
+}
+
+Glyph Glyphs::Make(char32_t code, Size size) {
+    const auto raster = Font::Rasterise(code, size.pixelsPerEm);
+    if (!raster) return {};
+    const int margin = (size.outlineHalfPixels + 1) / 2 + 1;
+    const Bitmap bitmap = Thickened(raster->bitmap, static_cast<float>(size.outlineHalfPixels) / 2, margin);
+    const Vec2 bottomLeft(raster->left - margin, raster->top + margin - bitmap.height);
+    const Vec2 em(size.pixelsPerEm);
+    return {textures_.AddToAtlas(bitmap), Rect::FromSize(bottomLeft / em, Vec2(bitmap.width, bitmap.height) / em)};
+}
+
+}  // namespace engine

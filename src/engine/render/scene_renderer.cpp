@@ -1,0 +1,71 @@
+#include "engine/render/scene_renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/drawing_order.h"
+#include "engine/widgets/graphic.h"
+
+namespace engine {
+namespace {
+
+Graphic* EnabledGraphic(const std::unique_ptr<Component>& component) {
+    return component->IsEnabled() ? component->AsGraphic() : nullptr;
+}
+
+bool HidesScreen(const PlacedNode& placed, const Rect& screen) {
+    const auto isOpaque = [](const auto& component) {
+        const Graphic* graphic = EnabledGraphic(component);
+        return graphic && graphic->IsOpaque();
+    };
+    const bool upright = placed.toWorld.xAxis.y == 0 && placed.toWorld.yAxis.x == 0;
+    return placed.alpha >= 1 && upright && std::ranges::any_of(placed.node->Components(), isOpaque) &&
+           placed.toWorld.Bounds(placed.rect).Intersection(placed.clip).Intersection(screen) == screen;
+}
+
+}  // namespace
+
+void SceneRenderer::BuildDrawList() {
+    list_.Clear();
+    if (textures_.BeginFrame(list_.PixelsPerUnit())) glyphs_.Forget();
+    const Rect screen = Rect::Around({}, Screen::Size());
+    const Camera* camera = Camera::Main();
+    const std::vector<PlacedNode> nodes = NodesInDrawingOrder(PlaceFor::Drawing);
+
+    auto first = nodes.begin();
+    if (!camera || camera->occlusionCulling) {
+        const Rect inner = Rect::Around({}, Screen::Size() - 1.f);
+        const auto top = std::find_if(nodes.rbegin(), nodes.rend(), [&](const auto& placed) { return HidesScreen(placed, inner); });
+        if (top != nodes.rend()) first = std::prev(top.base());
+    }
+
+    Painter painter(list_, textures_, glyphs_);
+    for (const PlacedNode& placed : std::span(first, nodes.end())) {
+        if (placed.alpha <= 0 || placed.toWorld.Determinant() == 0) continue;
+        for (const auto& component : placed.node->Components()) {
+            Graphic* graphic = EnabledGraphic(component);
+            if (!graphic) continue;
+            list_.SetClip(placed.clip);
+            painter.transform = placed.toWorld;
+            painter.alpha = placed.alpha;
+            painter.brightness = placed.brightness;
+            painter.blend = graphic->blend;
+            Guarded([&] { graphic->Draw(painter, placed.rect); });
+        }
+    }
+
+    if (camera && camera->effect) {
+        Painter overAll(list_, textures_, glyphs_);
+        list_.SetClip(screen);
+        camera->effect->Draw(overAll, screen, kBlack);
+    }
+}
+
+void SceneRenderer::Submit() {
+    SDL_SetRenderDrawColor(renderer_, 12, 36, 74, 255);
+    SDL_RenderClear(renderer_);
+    list_.Submit(renderer_);
+}
+
+}  // namespace engine

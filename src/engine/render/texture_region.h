@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+struct SDL_Texture;
+
+namespace engine {
+
+/// A picture's place in a texture. Without a texture nothing is drawn.
+struct TextureRegion {
+    SDL_Texture* texture = nullptr;
+    Vec2 bottomLeft{0, 1};
+    Vec2 topRight{1, 0};
+    bool opaque = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/sdl_pointers.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture_region.h"
+
+namespace engine {
+
+struct VideoFrame;
+
+/// The pictures that the renderer holds. Small ones share atlas pages, each in several halvings, since the renderer
+/// has no mipmaps. A large one has a texture of its own, which is freed soon after it was last drawn.
+class Textures {
+public:
+    explicit Textures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    /// True when the atlas had grown too large and was emptied, which voids every region handed out so far.
+    bool BeginFrame(float windowPixelsPerUnit);
+
+    const TextureRegion& OfSprite(const Sprite& sprite, float pixelsPerUnit);
+    const TextureRegion& OfVideo(const VideoFrame& frame);
+    const TextureRegion& White();
+    TextureRegion AddToAtlas(const Bitmap& bitmap);
+
+private:
+    static constexpr int kLevels = 4;
+
+    struct Shelf {
+        SDL_Texture* page;
+        int top, height, usedWidth;
+    };
+    struct Single {
+        SdlPointer<SDL_Texture> texture;
+        TextureRegion region;
+        /// Which halving, or which video frame, it holds.
+        std::int64_t content = -1;
+        std::int64_t lastDrawn = 0;
+    };
+
+    const TextureRegion& OfLargeSprite(const Sprite& sprite, int level);
+    Shelf& ShelfFor(int width, int height);
+    SdlPointer<SDL_Texture> Create(int width, int height, Uint32 format = SDL_PIXELFORMAT_RGBA32) const;
+
+    SDL_Renderer* renderer_;
+    float windowPixelsPerUnit_ = 1;
+    std::int64_t frame_ = 0;
+    std::vector<SdlPointer<SDL_Texture>> pages_;
+    std::vector<Shelf> shelves_;
+    int lastPageUsedHeight_ = 0;
+    std::unordered_map<int, std::array<std::optional<TextureRegion>, kLevels>> small_;
+    std::unordered_map<int, Single> singles_;
+    std::optional<TextureRegion> white_;
+};
+
+}  // namespace engine

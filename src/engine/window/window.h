@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+/// Where the scene is drawn: a window on the desktop, or the same pixels with no display. It ends before the engine.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        /// A sprite; none when empty.
+        std::string icon;
+        /// In pixels; when zero, as large as suits the desktop.
+        Vec2 size{};
+        bool fullscreen = false;
+        bool offscreen = false;
+    };
+
+    /// Throws `StartError`.
+    explicit Window(const Options& options);
+    ~Window();
+
+    /// Fits the screen to the window's present size.
+    void FitScreen() const;
+    /// Desktop points, as events give them, to world space.
+    Vec2 PointToWorld(Vec2 point) const;
+
+    /// The two halves of `Draw`, which the benchmark times apart.
+    void BuildDrawList();
+    void Submit();
+    void Draw();
+    void Present();
+    /// Draws the frame into a PNG. Throws when it cannot.
+    void SavePicture(const std::filesystem::path& file);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine
