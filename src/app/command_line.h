@@ -24,7 +24,8 @@ inline void AddCommonOptions(CLI::App& app, engine::Config& config) {
     };
     app.add_option("--data-dir", config.dataFolder, "The folder for saves, preferences and logs")->type_name("DIR");
     app.add_option("--assets", config.assetFolder, "Another folder of baked assets")->type_name("DIR");
-    app.add_option("--settings", config.settingsFile, "A JSON object to merge over the packaged settings")->type_name("FILE");
+    app.add_option("--settings", config.settingsFile, "A JSON object to merge over the packaged settings")
+        ->type_name("FILE");
     app.add_option_function<std::string>("--size", readSize, "The window's size in pixels")->type_name("WxH");
 }
 

@@ -66,7 +66,9 @@ Engine::~Engine() {
     EndGlobals();
 }
 
-const Config& Engine::GetConfig() { return currentConfig; }
+const Config& Engine::GetConfig() {
+    return currentConfig;
+}
 
 void Engine::RunFrame(float seconds) {
     Scene& scene = Scene::Get();

@@ -24,9 +24,15 @@ void UnfoldLink(const fs::path& link) {
 }  // namespace
 
 GameTest::GameTest()
-    : config{.dataFolder = folder / "data", .assetFolder = DefaultAssetFolder(), .seed = 1, .now = kStartTime, .timeZone = "UTC"} {}
+    : config{.dataFolder = folder / "data",
+             .assetFolder = DefaultAssetFolder(),
+             .seed = 1,
+             .now = kStartTime,
+             .timeZone = "UTC"} {}
 
-GameTest::~GameTest() { Quit(); }
+GameTest::~GameTest() {
+    Quit();
+}
 
 void GameTest::StartEngine() {
     if (!game) game = std::make_unique<Driver>(config);
@@ -36,7 +42,8 @@ void GameTest::Launch() {
     StartEngine();
     game->Start();
     game->RunFrames(1);
-    if (!game->RunUntil([this] { return !game->Shows("GameLoadingView"); }, 60)) throw std::runtime_error("loading never ended");
+    if (!game->RunUntil([this] { return !game->Shows("GameLoadingView"); }, 60))
+        throw std::runtime_error("loading never ended");
 }
 
 void GameTest::Quit() {
@@ -64,9 +71,13 @@ fs::path GameTest::OwnAsset(std::string_view file) {
     return path;
 }
 
-void GameTest::ReplaceAsset(std::string_view file, std::string_view text) { std::ofstream(OwnAsset(file), std::ios::binary) << text; }
+void GameTest::ReplaceAsset(std::string_view file, std::string_view text) {
+    std::ofstream(OwnAsset(file), std::ios::binary) << text;
+}
 
-void GameTest::RemoveAsset(std::string_view file) { OwnAsset(file); }
+void GameTest::RemoveAsset(std::string_view file) {
+    OwnAsset(file);
+}
 
 void GameTest::UseSettings(const nlohmann::json& settings) {
     config.settingsFile = folder / "settings.json";
@@ -75,14 +86,16 @@ void GameTest::UseSettings(const nlohmann::json& settings) {
 
 void GameTest::Tap(std::string_view target) {
     if (!game->RunUntil([&] { return game->CanTap(target); })) {
-        throw std::runtime_error(fmt::format("{} cannot be tapped; the pages are {}", target, fmt::join(game->Pages(), ", ")));
+        throw std::runtime_error(
+            fmt::format("{} cannot be tapped; the pages are {}", target, fmt::join(game->Pages(), ", ")));
     }
     game->Tap(target);
 }
 
 void GameTest::WaitForPage(std::string_view page, double limit) {
     if (!game->RunUntil([&] { return game->Shows(page); }, limit)) {
-        throw std::runtime_error(fmt::format("{} did not show; the pages are {}", page, fmt::join(game->Pages(), ", ")));
+        throw std::runtime_error(
+            fmt::format("{} did not show; the pages are {}", page, fmt::join(game->Pages(), ", ")));
     }
 }
 

@@ -1,11 +1,11 @@
 #include "app/command_line.h"
 #include "app/game.h"
+#include "driver/lib/scratch_folder.h"
 #include "engine/anim/rig.h"
 #include "engine/core/log.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/scene.h"
 #include "engine/window/window.h"
-#include "driver/lib/scratch_folder.h"
 
 using namespace engine;
 

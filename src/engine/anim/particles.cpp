@@ -50,7 +50,8 @@ void Particles::Play() {
     elapsed_ = owed_ = 0;
     Emit(recipe_.burst);
     constexpr float kWarmStep = 0.1f;
-    for (int step = 0; recipe_.prewarm && static_cast<float>(step) * kWarmStep < recipe_.life.max; ++step) Update(kWarmStep);
+    for (int step = 0; recipe_.prewarm && static_cast<float>(step) * kWarmStep < recipe_.life.max; ++step)
+        Update(kWarmStep);
 }
 
 void Particles::OnEnable() {
@@ -115,7 +116,8 @@ void Particles::Draw(Painter& painter, const Rect&) {
         const float scale = particle.scale * std::lerp(1.f, recipe_.grow, t);
         const float alpha = std::min({1.f, t / kFadeIn, (1 - t) / kFadeOut});
         painter.transform = nodeToWorld * Transform::From(particle.position + sway, particle.angle, Vec2(scale));
-        painter.DrawSprite(recipe_.sprite, Rect::Around({}, recipe_.sprite->size), color * particle.color * kWhite.WithAlpha(alpha));
+        painter.DrawSprite(recipe_.sprite, Rect::Around({}, recipe_.sprite->size),
+                           color * particle.color * kWhite.WithAlpha(alpha));
     }
 }
 

@@ -42,9 +42,13 @@ void Rig::Stop() {
     onComplete_ = {};
 }
 
-bool Rig::HasClip(std::string_view clip) const { return data_ && data_->FindClip(clip); }
+bool Rig::HasClip(std::string_view clip) const {
+    return data_ && data_->FindClip(clip);
+}
 
-std::string_view Rig::ClipName() const { return clip_ ? clip_->name : std::string_view(); }
+std::string_view Rig::ClipName() const {
+    return clip_ ? clip_->name : std::string_view();
+}
 
 void Rig::Update(float deltaTime) {
     const float length = clip_ ? clip_->length : 0;
@@ -70,7 +74,8 @@ void Rig::Draw(Painter& painter, const Rect&) {
         const Bone& bone = bones[i];
         BonePose& pose = poses[i];
         if (bone.parent >= 0) pose.alpha *= poses[bone.parent].alpha;
-        toWorld[i] = (bone.parent >= 0 ? toWorld[bone.parent] : nodeToWorld) * Transform::From(pose.position, pose.angle, pose.scale);
+        toWorld[i] = (bone.parent >= 0 ? toWorld[bone.parent] : nodeToWorld) *
+                     Transform::From(pose.position, pose.angle, pose.scale);
         if (!bone.sprite || pose.alpha <= 0) continue;
         painter.transform = toWorld[i];
         painter.blend = blend == Blend::Add ? blend : bone.blend;

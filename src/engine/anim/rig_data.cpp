@@ -68,12 +68,19 @@ void ReadTracks(const XmlElement& element, const RigData& rig, RigClip& clip) {
     RigTrack track;
     attributes.Require("property");
     attributes.ReadChoice("property", track.property,
-                          {{"x", X}, {"y", Y}, {"angle", Angle}, {"scale", Scale}, {"scale-x", ScaleX}, {"scale-y", ScaleY}, {"alpha", Alpha}});
+                          {{"x", X},
+                           {"y", Y},
+                           {"angle", Angle},
+                           {"scale", Scale},
+                           {"scale-x", ScaleX},
+                           {"scale-y", ScaleY},
+                           {"alpha", Alpha}});
     element.tag == "Keys" ? ReadKeys(attributes, track) : ReadWave(attributes, track, clip.length);
 
     const std::string names = attributes.Require("bone");
     for (const std::string_view name : Words(names)) {
-        if (std::ranges::count(rig.bones, name, &Bone::name) == 0) attributes.Fail("there is no bone " + std::string(name));
+        if (std::ranges::count(rig.bones, name, &Bone::name) == 0)
+            attributes.Fail("there is no bone " + std::string(name));
         for (track.bone = 0; track.bone < std::ssize(rig.bones); ++track.bone) {
             if (rig.bones[track.bone].name == name) clip.tracks.push_back(track);
         }
@@ -116,7 +123,8 @@ float RigTrack::ValueAt(float seconds) const {
     if (next == keys.begin()) return next->value;
     const Key& previous = *(next - 1);
     if (next == keys.end()) return previous.value;
-    return std::lerp(previous.value, next->value, Eased(ease, (seconds - previous.seconds) / (next->seconds - previous.seconds)));
+    return std::lerp(previous.value, next->value,
+                     Eased(ease, (seconds - previous.seconds) / (next->seconds - previous.seconds)));
 }
 
 void RigTrack::Apply(BonePose& pose, float seconds) const {
@@ -132,7 +140,9 @@ void RigTrack::Apply(BonePose& pose, float seconds) const {
     }
 }
 
-const RigData* RigData::Load(std::string_view path) { return AssetCache<RigData>::Load(path, ReadRig); }
+const RigData* RigData::Load(std::string_view path) {
+    return AssetCache<RigData>::Load(path, ReadRig);
+}
 
 const RigClip* RigData::FindClip(std::string_view name) const {
     const auto clip = std::ranges::find(clips, name, &RigClip::name);

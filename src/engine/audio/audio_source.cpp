@@ -23,8 +23,12 @@ void AudioSource::Stop() {
     endTime_ = 0;
 }
 
-bool AudioSource::IsPlaying() const { return Time::UnscaledNow() < endTime_; }
+bool AudioSource::IsPlaying() const {
+    return Time::UnscaledNow() < endTime_;
+}
 
-Signal<const AudioClip&>& AudioSource::Started() { return Global<Signal<const AudioClip&>>(); }
+Signal<const AudioClip&>& AudioSource::Started() {
+    return Global<Signal<const AudioClip&>>();
+}
 
 }  // namespace engine

@@ -21,7 +21,9 @@ constexpr int kChannels = 32;
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
-int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME); }
+int MixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
+}
 
 /// Resamples in place, as a tape that runs at another speed would sound.
 void ChangePitch(Mix_Chunk& chunk, float pitch) {
@@ -29,13 +31,16 @@ void ChangePitch(Mix_Chunk& chunk, float pitch) {
     const int tapeRate = static_cast<int>(kSampleRate * pitch);
     if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, 2, tapeRate, AUDIO_S16SYS, 2, kSampleRate) <= 0) return;
     convert.len = static_cast<int>(chunk.alen);
-    convert.buf = static_cast<Uint8*>(SDL_realloc(chunk.abuf, static_cast<std::size_t>(convert.len) * convert.len_mult));
+    convert.buf =
+        static_cast<Uint8*>(SDL_realloc(chunk.abuf, static_cast<std::size_t>(convert.len) * convert.len_mult));
     if (!convert.buf) return;
     chunk.abuf = convert.buf;
     if (SDL_ConvertAudio(&convert) == 0) chunk.alen = convert.len_cvt;
 }
 
-void LogUnplayable(const AudioClip& clip) { LogError(fmt::format("cannot play {}: {}", clip.path, Mix_GetError())); }
+void LogUnplayable(const AudioClip& clip) {
+    LogError(fmt::format("cannot play {}: {}", clip.path, Mix_GetError()));
+}
 
 }  // namespace
 
@@ -70,7 +75,8 @@ void Mixer::Open() {
     if (device_) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
-        LogWarning(fmt::format("no sound device ({}): playing on in silence; connect one and start again", SDL_GetError()));
+        LogWarning(
+            fmt::format("no sound device ({}): playing on in silence; connect one and start again", SDL_GetError()));
         return;
     }
     Mix_AllocateChannels(kChannels);

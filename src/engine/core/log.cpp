@@ -32,7 +32,8 @@ void Log(LogLevel level, std::string_view text) {
     const std::lock_guard lock(console.mutex);
     if (level != LogLevel::Info || console.verbose) {
         constexpr const char* kLabels[] = {"info", "warning", "error"};
-        std::fprintf(stderr, "%s: %.*s\n", kLabels[static_cast<int>(level)], static_cast<int>(text.size()), text.data());
+        std::fprintf(stderr, "%s: %.*s\n", kLabels[static_cast<int>(level)], static_cast<int>(text.size()),
+                     text.data());
     }
     console.entries.push_back({level, std::string(text)});
     ++console.written;

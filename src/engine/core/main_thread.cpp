@@ -28,6 +28,8 @@ void RunPostedTasks() {
     for (const auto& task : TakePosted()) Guarded(task);
 }
 
-void DropPostedTasks() { TakePosted(); }
+void DropPostedTasks() {
+    TakePosted();
+}
 
 }  // namespace engine

@@ -11,9 +11,13 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(Bits() % count));
 }
 
-double Random::Fraction() { return static_cast<double>(Bits() >> 11) * 0x1p-53; }
+double Random::Fraction() {
+    return static_cast<double>(Bits() >> 11) * 0x1p-53;
+}
 
-float Random::Between(float min, float max) { return min + static_cast<float>(Fraction()) * (max - min); }
+float Random::Between(float min, float max) {
+    return min + static_cast<float>(Fraction()) * (max - min);
+}
 
 std::uint64_t SeedFor(std::string_view purpose) {
     constexpr std::uint64_t kFnvPrime = 0x100000001b3;

@@ -77,7 +77,9 @@ std::optional<bool> ParseBool(std::string_view text) {
     return word == "true";
 }
 
-std::string FloatText(float number) { return fmt::format("{:.7G}", number); }
+std::string FloatText(float number) {
+    return fmt::format("{:.7G}", number);
+}
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string decoded;

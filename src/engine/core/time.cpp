@@ -28,25 +28,44 @@ DateTime Break(double unixTime, std::tm* (*convert)(const std::time_t*, std::tm*
     const auto seconds = static_cast<std::time_t>(whole);
     std::tm parts{};
     convert(&seconds, &parts);
-    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec,
+    return {parts.tm_year + 1900,
+            parts.tm_mon + 1,
+            parts.tm_mday,
+            parts.tm_hour,
+            parts.tm_min,
+            parts.tm_sec,
             static_cast<int>((unixTime - whole) * 1000)};
 }
 
 }  // namespace
 
-double Time::Now() { return Global<GameClock>().now; }
+double Time::Now() {
+    return Global<GameClock>().now;
+}
 
-float Time::Delta() { return Global<GameClock>().delta; }
+float Time::Delta() {
+    return Global<GameClock>().delta;
+}
 
-float Time::UnscaledDelta() { return Global<GameClock>().unscaledDelta; }
+float Time::UnscaledDelta() {
+    return Global<GameClock>().unscaledDelta;
+}
 
-double Time::UnscaledNow() { return Global<GameClock>().unscaledNow; }
+double Time::UnscaledNow() {
+    return Global<GameClock>().unscaledNow;
+}
 
-std::int64_t Time::FrameCount() { return Global<GameClock>().frames; }
+std::int64_t Time::FrameCount() {
+    return Global<GameClock>().frames;
+}
 
-float Time::Scale() { return Global<GameClock>().scale; }
+float Time::Scale() {
+    return Global<GameClock>().scale;
+}
 
-void Time::SetScale(float scale) { Global<GameClock>().scale = scale; }
+void Time::SetScale(float scale) {
+    Global<GameClock>().scale = scale;
+}
 
 void Time::Advance(float seconds) {
     auto& clock = Global<GameClock>();
@@ -63,9 +82,13 @@ double WallClock::Now() {
     return wallSeconds + std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-DateTime WallClock::Local(double unixTime) { return Break(unixTime, localtime_r); }
+DateTime WallClock::Local(double unixTime) {
+    return Break(unixTime, localtime_r);
+}
 
-DateTime WallClock::Utc(double unixTime) { return Break(unixTime, gmtime_r); }
+DateTime WallClock::Utc(double unixTime) {
+    return Break(unixTime, gmtime_r);
+}
 
 void WallClock::Set(double unixTime) {
     followsMachine = false;
@@ -77,6 +100,8 @@ void WallClock::FollowMachine() {
     wallSeconds = 0;
 }
 
-void WallClock::Skip(double seconds) { wallSeconds += seconds; }
+void WallClock::Skip(double seconds) {
+    wallSeconds += seconds;
+}
 
 }  // namespace engine

@@ -16,7 +16,8 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 void CreatePrivately(const std::filesystem::path& file) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
-    if (const int descriptor = open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600); descriptor >= 0) close(descriptor);
+    if (const int descriptor = open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600); descriptor >= 0)
+        close(descriptor);
 }
 
 void SetAside(const std::string& file) {
@@ -31,7 +32,8 @@ int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
     if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(statement, index, *real);
     const auto text = std::get<std::string_view>(value);
     // A null pointer would bind NULL.
-    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
 }
 
 Database::Row ReadRow(sqlite3_stmt* statement) {
@@ -43,11 +45,15 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
-int FailUnlessOk(void*, int, char** values, char**) { return values[0] && std::string_view(values[0]) == "ok" ? 0 : 1; }
+int FailUnlessOk(void*, int, char** values, char**) {
+    return values[0] && std::string_view(values[0]) == "ok" ? 0 : 1;
+}
 
 }  // namespace
 
-void Database::Close::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+void Database::Close::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
 
 Database::Database(const std::filesystem::path& file, const std::string& schema) {
     CreatePrivately(file);
@@ -70,7 +76,8 @@ int Database::Open(const std::string& name, const std::string& schema) {
     if (result == SQLITE_OK) result = sqlite3_exec(connection, "PRAGMA quick_check", FailUnlessOk, nullptr, nullptr);
     if (result == SQLITE_ABORT) return SQLITE_CORRUPT;
     // With a write-ahead log a change costs no wait for the disk, and a power cut loses at most the last changes.
-    const std::string setUp = "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;" + schema;
+    const std::string setUp =
+        "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;" + schema;
     return result == SQLITE_OK ? sqlite3_exec(connection, setUp.c_str(), nullptr, nullptr, nullptr) : result;
 }
 

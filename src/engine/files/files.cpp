@@ -7,9 +7,13 @@
 
 namespace engine {
 
-const std::filesystem::path& DataFolder() { return Engine::GetConfig().dataFolder; }
+const std::filesystem::path& DataFolder() {
+    return Engine::GetConfig().dataFolder;
+}
 
-const std::filesystem::path& AssetFolder() { return Engine::GetConfig().assetFolder; }
+const std::filesystem::path& AssetFolder() {
+    return Engine::GetConfig().assetFolder;
+}
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     std::error_code error;
@@ -21,8 +25,12 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return bytes;
 }
 
-std::optional<std::string> ReadAsset(std::string_view file) { return ReadFile(AssetFolder() / file); }
+std::optional<std::string> ReadAsset(std::string_view file) {
+    return ReadFile(AssetFolder() / file);
+}
 
-void ReportMissingAsset(std::string_view path) { ReportFault("missing asset: " + std::string(path)); }
+void ReportMissingAsset(std::string_view path) {
+    ReportFault("missing asset: " + std::string(path));
+}
 
 }  // namespace engine

@@ -34,7 +34,9 @@ struct Store {
 
 }  // namespace
 
-bool Has(std::string_view key) { return Global<Store>().values.contains(key); }
+bool Has(std::string_view key) {
+    return Global<Store>().values.contains(key);
+}
 
 std::string GetString(std::string_view key, std::string_view fallback) {
     const auto& values = Global<Store>().values;
@@ -42,9 +44,13 @@ std::string GetString(std::string_view key, std::string_view fallback) {
     return found == values.end() ? std::string(fallback) : found->second;
 }
 
-int GetInt(std::string_view key, int fallback) { return Parse<int>(GetString(key)).value_or(fallback); }
+int GetInt(std::string_view key, int fallback) {
+    return Parse<int>(GetString(key)).value_or(fallback);
+}
 
-float GetFloat(std::string_view key, float fallback) { return Parse<float>(GetString(key)).value_or(fallback); }
+float GetFloat(std::string_view key, float fallback) {
+    return Parse<float>(GetString(key)).value_or(fallback);
+}
 
 void SetString(std::string_view key, std::string_view value) {
     if (Has(key) && GetString(key) == value) return;
@@ -52,12 +58,17 @@ void SetString(std::string_view key, std::string_view value) {
     Global<Store>().Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", {key, value});
 }
 
-void SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
+void SetInt(std::string_view key, int value) {
+    SetString(key, std::to_string(value));
+}
 
-void SetFloat(std::string_view key, float value) { SetString(key, fmt::format("{}", value)); }
+void SetFloat(std::string_view key, float value) {
+    SetString(key, fmt::format("{}", value));
+}
 
 void Delete(std::string_view key) {
-    if (Global<Store>().values.erase(std::string(key))) Global<Store>().Run("DELETE FROM preferences WHERE key = ?", {key});
+    if (Global<Store>().values.erase(std::string(key)))
+        Global<Store>().Run("DELETE FROM preferences WHERE key = ?", {key});
 }
 
 void DeleteAll() {

@@ -16,7 +16,8 @@ struct MergedSettings {
 
 nlohmann::json ReadSettings(const std::filesystem::path& file) {
     const auto text = ReadFile(file);
-    if (!text) throw StartError(fmt::format("cannot read the settings file {}: check its name and rights", file.string()));
+    if (!text)
+        throw StartError(fmt::format("cannot read the settings file {}: check its name and rights", file.string()));
     // The parser's own message would quote the file, which may hold an access code.
     auto settings = nlohmann::json::parse(*text, nullptr, false);
     if (!settings.is_object()) {
@@ -27,7 +28,9 @@ nlohmann::json ReadSettings(const std::filesystem::path& file) {
 
 }  // namespace
 
-const nlohmann::json& Settings() { return Global<MergedSettings>().values; }
+const nlohmann::json& Settings() {
+    return Global<MergedSettings>().values;
+}
 
 std::string Setting(const std::string& key) {
     const auto found = Settings().find(key);

@@ -1,7 +1,7 @@
 #include "engine/input/input.h"
 
-#include <functional>
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -20,7 +20,8 @@ template <class Handler>
 std::vector<Component*> HandlersOn(const Node& node) {
     std::vector<Component*> handlers;
     for (const auto& component : node.Components()) {
-        if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) handlers.push_back(component.get());
+        if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get()))
+            handlers.push_back(component.get());
     }
     return handlers;
 }
@@ -105,19 +106,31 @@ private:
     Handle<Node> dragged_;
 };
 
-Pointer& ThePointer() { return Global<Pointer>(); }
+Pointer& ThePointer() {
+    return Global<Pointer>();
+}
 
-void Queue(std::function<void()> action) { ThePointer().pending.push_back(std::move(action)); }
+void Queue(std::function<void()> action) {
+    ThePointer().pending.push_back(std::move(action));
+}
 
 }  // namespace
 
-bool IsTouching() { return ThePointer().down || ThePointer().releasedNow; }
+bool IsTouching() {
+    return ThePointer().down || ThePointer().releasedNow;
+}
 
-bool WasPressedThisFrame() { return ThePointer().pressedNow; }
+bool WasPressedThisFrame() {
+    return ThePointer().pressedNow;
+}
 
-bool WasReleasedThisFrame() { return ThePointer().releasedNow; }
+bool WasReleasedThisFrame() {
+    return ThePointer().releasedNow;
+}
 
-Vec2 PointerPosition() { return ThePointer().event.position; }
+Vec2 PointerPosition() {
+    return ThePointer().event.position;
+}
 
 Node* HitTest(Vec2 point, const Node* root) {
     const std::vector<PlacedNode> nodes = NodesInDrawingOrder(PlaceFor::HitTest);
@@ -147,7 +160,8 @@ void Release() {
 
 void Scroll(float notches) {
     Queue([notches] {
-        if (const Node* list = NearestWith<ScrollView>(HitTest(PointerPosition()))) list->Get<ScrollView>().ScrollByWheel(notches);
+        if (const Node* list = NearestWith<ScrollView>(HitTest(PointerPosition())))
+            list->Get<ScrollView>().ScrollByWheel(notches);
     });
 }
 

@@ -33,7 +33,9 @@ void ReadWith(Attributes& attributes, std::string_view name, T& target, Parser p
 
 }  // namespace
 
-bool Attributes::Has(std::string_view name) const { return std::ranges::count(entries_, name, &Entry::name) > 0; }
+bool Attributes::Has(std::string_view name) const {
+    return std::ranges::count(entries_, name, &Entry::name) > 0;
+}
 
 std::optional<std::string> Attributes::Take(std::string_view name) {
     const auto entry = std::ranges::find(entries_, name, &Entry::name);
@@ -64,11 +66,17 @@ void Attributes::Read(std::string_view name, std::string& target) {
     if (auto value = Take(name)) target = std::move(*value);
 }
 
-void Attributes::Read(std::string_view name, bool& target) { ReadWith(*this, name, target, ParseBool, "true or false"); }
+void Attributes::Read(std::string_view name, bool& target) {
+    ReadWith(*this, name, target, ParseBool, "true or false");
+}
 
-void Attributes::Read(std::string_view name, int& target) { ReadWith(*this, name, target, Parse<int>, "a whole number"); }
+void Attributes::Read(std::string_view name, int& target) {
+    ReadWith(*this, name, target, Parse<int>, "a whole number");
+}
 
-void Attributes::Read(std::string_view name, Color& target) { ReadWith(*this, name, target, ParseColor, "a colour"); }
+void Attributes::Read(std::string_view name, Color& target) {
+    ReadWith(*this, name, target, ParseColor, "a colour");
+}
 
 void Attributes::Read(std::string_view name, float& target) {
     if (const auto numbers = Numbers(name, {1}); !numbers.empty()) target = numbers[0];
@@ -102,7 +110,9 @@ void Attributes::RequireAllRead() const {
     if (unread != entries_.end()) Fail(fmt::format("unknown attribute {}", unread->name));
 }
 
-void Attributes::Fail(std::string_view reason) const { throw AssetError(fmt::format("{}: {}", origin_, reason)); }
+void Attributes::Fail(std::string_view reason) const {
+    throw AssetError(fmt::format("{}: {}", origin_, reason));
+}
 
 void Attributes::FailValue(std::string_view name, std::string_view expected) {
     Fail(fmt::format("{}=\"{}\" is not {}", name, Take(name).value_or(""), expected));

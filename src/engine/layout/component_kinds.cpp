@@ -22,7 +22,9 @@ using ComponentKinds = std::map<std::string, ComponentKind, std::less<>>;
 
 }  // namespace
 
-void RegisterComponentKind(std::string tag, ComponentKind kind) { Global<ComponentKinds>()[std::move(tag)] = kind; }
+void RegisterComponentKind(std::string tag, ComponentKind kind) {
+    Global<ComponentKinds>()[std::move(tag)] = kind;
+}
 
 const ComponentKind* FindComponentKind(std::string_view tag) {
     const auto& kinds = Global<ComponentKinds>();

@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 
 constexpr int kDeepestInclude = 16;
-constexpr std::string_view kNodeAttributes[] = {"name", "anchor", "pos", "size", "inset", "pivot", "scale", "angle", "active"};
+constexpr std::string_view kNodeAttributes[] = {"name",  "anchor", "pos",   "size",  "inset",
+                                                "pivot", "scale",  "angle", "active"};
 
 void FillIn(std::string& text, Attributes& parameters, const std::string& origin) {
     for (auto open = text.find("${"); open != text.npos; open = text.find("${", open)) {
@@ -31,7 +32,8 @@ void FillIn(XmlElement& element, Attributes& parameters) {
 
 void OverrideNodeAttributes(XmlElement& root, Attributes& include) {
     const bool takesInsets = include.Has("inset");
-    std::erase_if(root.attributes, [&](const auto& own) { return takesInsets && (own.name == "pos" || own.name == "size"); });
+    std::erase_if(root.attributes,
+                  [&](const auto& own) { return takesInsets && (own.name == "pos" || own.name == "size"); });
     for (const std::string_view name : kNodeAttributes) {
         const auto value = include.Take(name);
         if (!value) continue;

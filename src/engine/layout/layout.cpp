@@ -12,11 +12,11 @@ namespace engine {
 namespace {
 
 const std::map<std::string_view, Rect> kAnchors = {
-    {"center", {{.5, .5}, {.5, .5}}}, {"left", {{0, .5}, {0, .5}}}, {"right", {{1, .5}, {1, .5}}},
-    {"top", {{.5, 1}, {.5, 1}}}, {"bottom", {{.5, 0}, {.5, 0}}}, {"top-left", {{0, 1}, {0, 1}}},
-    {"top-right", {{1, 1}, {1, 1}}}, {"bottom-left", {{0, 0}, {0, 0}}}, {"bottom-right", {{1, 0}, {1, 0}}},
-    {"stretch", {{0, 0}, {1, 1}}}, {"stretch-x", {{0, .5}, {1, .5}}}, {"stretch-y", {{.5, 0}, {.5, 1}}},
-    {"stretch-top", {{0, 1}, {1, 1}}}, {"stretch-bottom", {{0, 0}, {1, 0}}}, {"stretch-left", {{0, 0}, {0, 1}}},
+    {"center", {{.5, .5}, {.5, .5}}},    {"left", {{0, .5}, {0, .5}}},         {"right", {{1, .5}, {1, .5}}},
+    {"top", {{.5, 1}, {.5, 1}}},         {"bottom", {{.5, 0}, {.5, 0}}},       {"top-left", {{0, 1}, {0, 1}}},
+    {"top-right", {{1, 1}, {1, 1}}},     {"bottom-left", {{0, 0}, {0, 0}}},    {"bottom-right", {{1, 0}, {1, 0}}},
+    {"stretch", {{0, 0}, {1, 1}}},       {"stretch-x", {{0, .5}, {1, .5}}},    {"stretch-y", {{.5, 0}, {.5, 1}}},
+    {"stretch-top", {{0, 1}, {1, 1}}},   {"stretch-bottom", {{0, 0}, {1, 0}}}, {"stretch-left", {{0, 0}, {0, 1}}},
     {"stretch-right", {{1, 0}, {1, 1}}},
 };
 

@@ -10,7 +10,8 @@ namespace engine {
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
     SdlPointer<SDL_Surface> surface(IMG_Load(file.c_str()));
-    if (surface && surface->format->palette) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (surface && surface->format->palette)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;
 
     Bitmap bitmap(surface->w, surface->h);

@@ -21,7 +21,8 @@ struct Metrics {
 
 class Face {
 public:
-    explicit Face(const char* file) : font_(TTF_OpenFont((AssetFolder() / file).c_str(), kMeasuringSize), TTF_CloseFont) {
+    explicit Face(const char* file)
+        : font_(TTF_OpenFont((AssetFolder() / file).c_str(), kMeasuringSize), TTF_CloseFont) {
         font_ ? TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE) : ReportMissingAsset(file);
     }
 
@@ -92,20 +93,26 @@ SDL_Rect InkOf(const SDL_Surface& surface) {
 
 }  // namespace
 
-float Advance(char32_t code) { return static_cast<float>(Measured(code).advance) / kMeasuringSize; }
+float Advance(char32_t code) {
+    return static_cast<float>(Measured(code).advance) / kMeasuringSize;
+}
 
-float CapHeight() { return static_cast<float>(std::max(Measured('H').maxY, 1)) / kMeasuringSize; }
+float CapHeight() {
+    return static_cast<float>(std::max(Measured('H').maxY, 1)) / kMeasuringSize;
+}
 
 std::optional<Raster> Rasterise(char32_t code, int pixelsPerEm) {
     TTF_Font* font = Global<Faces>().For(code).AtSize(pixelsPerEm);
     // A shaded glyph's palette index is its coverage.
-    const SdlPointer<SDL_Surface> surface(font ? TTF_RenderGlyph32_Shaded(font, code, {255, 255, 255, 255}, {0, 0, 0, 255}) : nullptr);
+    const SdlPointer<SDL_Surface> surface(
+        font ? TTF_RenderGlyph32_Shaded(font, code, {255, 255, 255, 255}, {0, 0, 0, 255}) : nullptr);
     if (!surface) return std::nullopt;
     const SDL_Rect ink = InkOf(*surface);
     if (SDL_RectEmpty(&ink)) return std::nullopt;
 
     const Metrics metrics = MetricsOf(font, code);
-    Raster raster{{ink.w, ink.h}, std::min(metrics.minX, 0) + ink.x, std::max(TTF_FontAscent(font), metrics.maxY) - ink.y};
+    Raster raster{
+        {ink.w, ink.h}, std::min(metrics.minX, 0) + ink.x, std::max(TTF_FontAscent(font), metrics.maxY) - ink.y};
     for (int y = 0; y < ink.h; ++y) {
         for (int x = 0; x < ink.w; ++x) raster.bitmap.At(x, y).fill(Coverage(*surface, ink.x + x, ink.y + y));
     }

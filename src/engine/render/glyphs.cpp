@@ -18,7 +18,8 @@ Bitmap Thickened(const Bitmap& ink, float radius, int margin) {
     const int reach = margin - 1;
     const int side = 2 * reach + 1;
     std::vector<float> brush;
-    for (int i = 0; i < side * side; ++i) brush.push_back(255 * (radius - glm::length(Vec2(i % side - reach, i / side - reach))));
+    for (int i = 0; i < side * side; ++i)
+        brush.push_back(255 * (radius - glm::length(Vec2(i % side - reach, i / side - reach))));
 
     Bitmap thick(ink.width + 2 * margin, ink.height + 2 * margin);
     const auto cover = [&](int x, int y, float amount) {
@@ -29,7 +30,8 @@ Bitmap Thickened(const Bitmap& ink, float radius, int margin) {
         for (int x = 0; x < ink.width; ++x) {
             const float coverage = ink.At(x, y)[3];
             cover(x, y, coverage);
-            const bool inside = IsSolid(ink, x - 1, y) && IsSolid(ink, x + 1, y) && IsSolid(ink, x, y - 1) && IsSolid(ink, x, y + 1);
+            const bool inside =
+                IsSolid(ink, x - 1, y) && IsSolid(ink, x + 1, y) && IsSolid(ink, x, y - 1) && IsSolid(ink, x, y + 1);
             if (coverage == 0 || inside) continue;
             for (int row = 0; row < side; ++row) {
                 for (int column = 0; column < side; ++column) {
@@ -50,7 +52,8 @@ Glyphs::Size Glyphs::SizeFor(float pixelsPerEm, float outlineInEm) {
 }
 
 const Glyph& Glyphs::Get(char32_t code, Size size) {
-    const auto key = std::uint64_t{code} << 32 | static_cast<std::uint64_t>(size.pixelsPerEm << 16 | size.outlineHalfPixels);
+    const auto key =
+        std::uint64_t{code} << 32 | static_cast<std::uint64_t>(size.pixelsPerEm << 16 | size.outlineHalfPixels);
     const auto [entry, isNew] = glyphs_.try_emplace(key);
     if (isNew) entry->second = Make(code, size);
     return entry->second;

@@ -34,7 +34,8 @@ void DrawAround(Painter& painter, const Hole& hole, float reach, Color color, st
     std::vector<Vertex> vertices;
     for (int quarter = 0; quarter < 4; ++quarter) {
         for (int step = 0; step <= kStepsPerQuarter; ++step) {
-            const float angle = static_cast<float>(quarter * kStepsPerQuarter + step) * std::numbers::pi_v<float> / (2 * kStepsPerQuarter);
+            const float angle = static_cast<float>(quarter * kStepsPerQuarter + step) * std::numbers::pi_v<float> /
+                                (2 * kStepsPerQuarter);
             const Vec2 outwards(std::cos(angle), std::sin(angle));
             const Vec2 rim = hole.centre + inner * kQuarters[quarter] + outwards * hole.radius;
             vertices.push_back({ownSide(rim), {}, color.WithAlpha(0)});
@@ -47,7 +48,8 @@ void DrawAround(Painter& painter, const Hole& hole, float reach, Color color, st
     for (int spoke = 0; spoke < count; spoke += 3) {
         const int next = (spoke + 3) % count;
         for (const int ring : {0, 1}) {
-            triangles.insert(triangles.end(), {spoke + ring, spoke + ring + 1, next + ring + 1, next + ring + 1, next + ring, spoke + ring});
+            triangles.insert(triangles.end(), {spoke + ring, spoke + ring + 1, next + ring + 1, next + ring + 1,
+                                               next + ring, spoke + ring});
         }
     }
     painter.DrawMesh(nullptr, vertices, triangles);
@@ -56,19 +58,21 @@ void DrawAround(Painter& painter, const Hole& hole, float reach, Color color, st
 }  // namespace
 
 std::optional<Material> Material::Load(std::string_view path) {
-    const Material* material = AssetCache<Material>::Load(path, [](const std::string& name) -> std::unique_ptr<Material> {
-        const auto root = ReadXmlAsset(name);
-        if (!root) return nullptr;
-        auto read = std::make_unique<Material>();
-        Attributes attributes = root->GetAttributes();
-        attributes.ReadChoice("shader", read->shader_,
-                              {{"rect-hole", Shader::RectHole}, {"circle-hole", Shader::CircleHole}, {"iris", Shader::Iris}});
-        for (const auto& entry : root->attributes) {
-            if (entry.name.starts_with('_')) attributes.Read(entry.name, read->parameters_[entry.name]);
-        }
-        attributes.RequireAllRead();
-        return read;
-    });
+    const Material* material =
+        AssetCache<Material>::Load(path, [](const std::string& name) -> std::unique_ptr<Material> {
+            const auto root = ReadXmlAsset(name);
+            if (!root) return nullptr;
+            auto read = std::make_unique<Material>();
+            Attributes attributes = root->GetAttributes();
+            attributes.ReadChoice(
+                "shader", read->shader_,
+                {{"rect-hole", Shader::RectHole}, {"circle-hole", Shader::CircleHole}, {"iris", Shader::Iris}});
+            for (const auto& entry : root->attributes) {
+                if (entry.name.starts_with('_')) attributes.Read(entry.name, read->parameters_[entry.name]);
+            }
+            attributes.RequireAllRead();
+            return read;
+        });
     return material ? std::optional(*material) : std::nullopt;
 }
 

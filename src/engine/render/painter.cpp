@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
+Uint8 Byte(float channel) {
+    return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+}
 
 /// Where the slices of one axis lie, in the rectangle and in the sprite.
 struct Stops {
@@ -55,7 +57,8 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, co
             const Rect shown = cell.Intersection(visible);
             if (shown.IsEmpty()) continue;
             const auto uvAt = [&](Vec2 point) {
-                return glm::mix(Vec2(x.uv[column], y.uv[row]), Vec2(x.uv[column + 1], y.uv[row + 1]), (point - cell.min) / cell.Size());
+                return glm::mix(Vec2(x.uv[column], y.uv[row]), Vec2(x.uv[column + 1], y.uv[row + 1]),
+                                (point - cell.min) / cell.Size());
             };
             DrawRegion(region, shown, color, color, {uvAt(shown.min), uvAt(shown.max)});
         }

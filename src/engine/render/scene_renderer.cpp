@@ -36,7 +36,8 @@ void SceneRenderer::BuildDrawList() {
     auto first = nodes.begin();
     if (!camera || camera->occlusionCulling) {
         const Rect inner = Rect::Around({}, Screen::Size() - 1.f);
-        const auto top = std::find_if(nodes.rbegin(), nodes.rend(), [&](const auto& placed) { return HidesScreen(placed, inner); });
+        const auto top =
+            std::find_if(nodes.rbegin(), nodes.rend(), [&](const auto& placed) { return HidesScreen(placed, inner); });
         if (top != nodes.rend()) first = std::prev(top.base());
     }
 

@@ -53,7 +53,8 @@ const TextureRegion& Textures::OfSprite(const Sprite& sprite, float pixelsPerUni
     const float side = std::max(sprite.size.x, sprite.size.y) * sprite.density;
     if (std::ldexp(side, -restLevel) > kLargestInAtlas) return OfLargeSprite(sprite, restLevel);
 
-    const int level = std::max(LevelFor(sprite, pixelsPerUnit, kLevels), std::ldexp(side, 1 - restLevel) > kLargestInAtlas ? restLevel : restLevel - 1);
+    const int level = std::max(LevelFor(sprite, pixelsPerUnit, kLevels),
+                               std::ldexp(side, 1 - restLevel) > kLargestInAtlas ? restLevel : restLevel - 1);
     auto& levels = small_[sprite.index];
     if (!levels[level]) {
         // One decoding serves every smaller size too, so a sprite that grows or shrinks never stalls twice.
@@ -89,7 +90,8 @@ const TextureRegion& Textures::OfVideo(const VideoFrame& frame) {
     }
     if (std::exchange(single.content, frame.number) != frame.number) {
         const auto& [y, u, v] = frame.planes;
-        SDL_UpdateYUVTexture(single.texture.get(), nullptr, y.bytes.data(), y.pitch, u.bytes.data(), u.pitch, v.bytes.data(), v.pitch);
+        SDL_UpdateYUVTexture(single.texture.get(), nullptr, y.bytes.data(), y.pitch, u.bytes.data(), u.pitch,
+                             v.bytes.data(), v.pitch);
     }
     return single.region;
 }
@@ -110,7 +112,8 @@ TextureRegion Textures::AddToAtlas(const Bitmap& bitmap) {
     const SDL_Rect place{shelf.usedWidth, shelf.top, bordered.width, bordered.height};
     shelf.usedWidth += bordered.width;
     SDL_UpdateTexture(shelf.page, &place, bordered.pixels.data(), bordered.width * 4);
-    return {shelf.page, Vec2(place.x + 1, place.y + place.h - 1) / Vec2(kPageSide), Vec2(place.x + place.w - 1, place.y + 1) / Vec2(kPageSide)};
+    return {shelf.page, Vec2(place.x + 1, place.y + place.h - 1) / Vec2(kPageSide),
+            Vec2(place.x + place.w - 1, place.y + 1) / Vec2(kPageSide)};
 }
 
 Textures::Shelf& Textures::ShelfFor(int width, int height) {

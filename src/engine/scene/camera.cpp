@@ -11,8 +11,12 @@ struct MainCamera {
 
 }  // namespace
 
-Camera* Camera::Main() { return Global<MainCamera>().camera.Get(); }
+Camera* Camera::Main() {
+    return Global<MainCamera>().camera.Get();
+}
 
-void Camera::OnEnable() { Global<MainCamera>().camera = this; }
+void Camera::OnEnable() {
+    Global<MainCamera>().camera = this;
+}
 
 }  // namespace engine

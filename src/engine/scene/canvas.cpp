@@ -8,9 +8,13 @@
 
 namespace engine {
 
-void Canvas::Load(Attributes& attributes) { attributes.Read("order", order); }
+void Canvas::Load(Attributes& attributes) {
+    attributes.Read("order", order);
+}
 
-void Canvas::Influence(PlacedNode& placed) const { placed.order = order; }
+void Canvas::Influence(PlacedNode& placed) const {
+    placed.order = order;
+}
 
 void CanvasScaler::LateUpdate() {
     const Vec2 scales = Screen::Size() / reference_;

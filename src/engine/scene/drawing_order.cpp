@@ -30,7 +30,8 @@ std::vector<PlacedNode> NodesInDrawingOrder(PlaceFor purpose) {
     std::vector<PlacedNode> all;
     all.reserve(kBusyScene);
     const Rect screen = Scene::Root().LocalRect();
-    PlaceChildren({.node = &Scene::Root(), .rect = screen, .clip = screen, .forDrawing = purpose == PlaceFor::Drawing}, all);
+    PlaceChildren({.node = &Scene::Root(), .rect = screen, .clip = screen, .forDrawing = purpose == PlaceFor::Drawing},
+                  all);
     if (!std::ranges::is_sorted(all, {}, &PlacedNode::order)) std::ranges::stable_sort(all, {}, &PlacedNode::order);
     return all;
 }

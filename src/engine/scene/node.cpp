@@ -24,7 +24,9 @@ Node::Node(std::string name) : name_(std::move(name)), id_(Global<NodeIds>().nex
 
 Node::~Node() = default;
 
-Node& Node::Create(std::string name) { return Scene::Root().AddChild(std::move(name)); }
+Node& Node::Create(std::string name) {
+    return Scene::Root().AddChild(std::move(name));
+}
 
 Node& Node::AddChild(std::string name) {
     Node& child = Adopt(std::make_unique<Node>(std::move(name)));
@@ -65,7 +67,9 @@ void Node::Destroy() {
     Scene::Get().dead_.push_back(Detach());
 }
 
-void Node::DestroyLater() { Scene::Get().doomed_.emplace_back(this); }
+void Node::DestroyLater() {
+    Scene::Get().doomed_.emplace_back(this);
+}
 
 void Node::DestroyChildren() {
     for (Node* child : Children()) child->Destroy();

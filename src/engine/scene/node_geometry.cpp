@@ -4,14 +4,19 @@ namespace engine {
 namespace {
 
 Vec2 AnchorPoint(const Placement& placement, const Rect& parent) {
-    return parent.min + parent.Size() * (placement.anchorMin + (placement.anchorMax - placement.anchorMin) * placement.pivot);
+    return parent.min +
+           parent.Size() * (placement.anchorMin + (placement.anchorMax - placement.anchorMin) * placement.pivot);
 }
 
 }  // namespace
 
-Vec2 Node::Position() const { return AnchorPoint(placement, ParentRect()) + placement.anchoredPosition; }
+Vec2 Node::Position() const {
+    return AnchorPoint(placement, ParentRect()) + placement.anchoredPosition;
+}
 
-void Node::SetPosition(Vec2 position) { placement.anchoredPosition = position - AnchorPoint(placement, ParentRect()); }
+void Node::SetPosition(Vec2 position) {
+    placement.anchoredPosition = position - AnchorPoint(placement, ParentRect());
+}
 
 Vec2 Node::Size() const {
     const Vec2 span = placement.anchorMax - placement.anchorMin;
@@ -40,9 +45,13 @@ std::pair<Rect, Transform> Node::PlaceInWorld() const {
     return {rect, parentToWorld * toParent};
 }
 
-Transform Node::WorldTransform() const { return PlaceInWorld().second; }
+Transform Node::WorldTransform() const {
+    return PlaceInWorld().second;
+}
 
-void Node::SetWorldPosition(Vec2 position) { SetPosition(parent_ ? parent_->ToLocal(position) : position); }
+void Node::SetWorldPosition(Vec2 position) {
+    SetPosition(parent_ ? parent_->ToLocal(position) : position);
+}
 
 std::array<Vec2, 4> Node::WorldCorners() const {
     const auto [rect, toWorld] = PlaceInWorld();

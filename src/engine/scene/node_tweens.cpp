@@ -42,7 +42,8 @@ private:
 
 Tween TweenVector(Node& node, Vec2 (Node::*get)() const, void (Node::*set)(Vec2), Vec2 target, float seconds) {
     return TweenValue(
-        node, [&node, get] { return (node.*get)(); }, [&node, set](Vec2 value) { (node.*set)(value); }, target, seconds);
+        node, [&node, get] { return (node.*get)(); }, [&node, set](Vec2 value) { (node.*set)(value); }, target,
+        seconds);
 }
 
 /// Leaves the other axis to whatever else moves it.
@@ -62,9 +63,13 @@ Tween Node::MoveTo(Vec2 position, float seconds) {
     return TweenVector(*this, &Node::Position, &Node::SetPosition, position, seconds);
 }
 
-Tween Node::MoveXTo(float x, float seconds) { return TweenAxis(*this, &Node::Position, &Node::SetPosition, 0, x, seconds); }
+Tween Node::MoveXTo(float x, float seconds) {
+    return TweenAxis(*this, &Node::Position, &Node::SetPosition, 0, x, seconds);
+}
 
-Tween Node::MoveYTo(float y, float seconds) { return TweenAxis(*this, &Node::Position, &Node::SetPosition, 1, y, seconds); }
+Tween Node::MoveYTo(float y, float seconds) {
+    return TweenAxis(*this, &Node::Position, &Node::SetPosition, 1, y, seconds);
+}
 
 Tween Node::MoveAnchoredTo(Vec2 position, float seconds) {
     return TweenVector(*this, &Node::AnchoredPosition, &Node::SetAnchoredPosition, position, seconds);
@@ -90,13 +95,21 @@ Tween Node::MoveAlong(std::vector<Vec2> points, float seconds) {
     });
 }
 
-Tween Node::SizeTo(Vec2 size, float seconds) { return TweenVector(*this, &Node::Size, &Node::SetSize, size, seconds); }
+Tween Node::SizeTo(Vec2 size, float seconds) {
+    return TweenVector(*this, &Node::Size, &Node::SetSize, size, seconds);
+}
 
-Tween Node::ScaleTo(Vec2 scale, float seconds) { return TweenVector(*this, &Node::Scale, &Node::SetScale, scale, seconds); }
+Tween Node::ScaleTo(Vec2 scale, float seconds) {
+    return TweenVector(*this, &Node::Scale, &Node::SetScale, scale, seconds);
+}
 
-Tween Node::ScaleXTo(float x, float seconds) { return TweenAxis(*this, &Node::Scale, &Node::SetScale, 0, x, seconds); }
+Tween Node::ScaleXTo(float x, float seconds) {
+    return TweenAxis(*this, &Node::Scale, &Node::SetScale, 0, x, seconds);
+}
 
-Tween Node::ScaleYTo(float y, float seconds) { return TweenAxis(*this, &Node::Scale, &Node::SetScale, 1, y, seconds); }
+Tween Node::ScaleYTo(float y, float seconds) {
+    return TweenAxis(*this, &Node::Scale, &Node::SetScale, 1, y, seconds);
+}
 
 Tween Node::RotateTo(float degrees, float seconds) {
     const auto nearestStart = [this, degrees] { return degrees - std::remainder(degrees - Angle(), 360.f); };

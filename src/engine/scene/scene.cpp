@@ -35,11 +35,17 @@ Scene::Scene() : root_(std::make_unique<Node>("Scene")) {
 
 Scene::~Scene() = default;
 
-Scene& Scene::Get() { return Global<Scene>(); }
+Scene& Scene::Get() {
+    return Global<Scene>();
+}
 
-Node& Scene::Root() { return *Get().root_; }
+Node& Scene::Root() {
+    return *Get().root_;
+}
 
-void Scene::Define(std::string name, std::function<void()> build) { Get().builders_[std::move(name)] = std::move(build); }
+void Scene::Define(std::string name, std::function<void()> build) {
+    Get().builders_[std::move(name)] = std::move(build);
+}
 
 void Scene::Load(const std::string& name) {
     Scene& scene = Get();
@@ -56,7 +62,9 @@ void Scene::Unload(const std::string& name) {
     Get().activeName_.clear();
 }
 
-const std::string& Scene::ActiveName() { return Get().activeName_; }
+const std::string& Scene::ActiveName() {
+    return Get().activeName_;
+}
 
 std::vector<std::string> Scene::Names() {
     std::vector<std::string> names;
@@ -69,7 +77,9 @@ void Scene::KeepAcrossScenes(Node& node) {
     Get().kept_.emplace_back(node);
 }
 
-int Scene::NodeCount() { return CountNodes(Root()) - 1; }
+int Scene::NodeCount() {
+    return CountNodes(Root()) - 1;
+}
 
 void Scene::Enlist(Component& component) {
     starting_.emplace_back(component);
@@ -94,8 +104,9 @@ void Scene::Update(float deltaTime) {
 }
 
 void Scene::LateUpdate() {
-    Visit(updatingLate_, [](Component& component) { component.LateUpdate(); },
-          [](const Component& component) { return !component.updatesLate_; });
+    Visit(
+        updatingLate_, [](Component& component) { component.LateUpdate(); },
+        [](const Component& component) { return !component.updatesLate_; });
 }
 
 void Scene::Pause(bool paused) {

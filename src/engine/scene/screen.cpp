@@ -16,9 +16,13 @@ constexpr Vec2 kFlipY{1, -1};
 
 }  // namespace
 
-Vec2 Size() { return Scene::Root().placement.sizeDelta; }
+Vec2 Size() {
+    return Scene::Root().placement.sizeDelta;
+}
 
-void SetSize(Vec2 units) { Scene::Root().placement.sizeDelta = units; }
+void SetSize(Vec2 units) {
+    Scene::Root().placement.sizeDelta = units;
+}
 
 void FitToWindow(Vec2 pixels) {
     pixels = glm::max(pixels, Vec2(1));
@@ -27,10 +31,16 @@ void FitToWindow(Vec2 pixels) {
     SetSize(glm::round(pixels / std::min(scales.x, scales.y)));
 }
 
-Vec2 WindowSize() { return Global<WindowPixels>().size; }
+Vec2 WindowSize() {
+    return Global<WindowPixels>().size;
+}
 
-Vec2 WindowToWorld(Vec2 pixel) { return (pixel - WindowSize() / 2.f) * (Size() / WindowSize()) * kFlipY; }
+Vec2 WindowToWorld(Vec2 pixel) {
+    return (pixel - WindowSize() / 2.f) * (Size() / WindowSize()) * kFlipY;
+}
 
-Vec2 WorldToWindow(Vec2 point) { return point * kFlipY * (WindowSize() / Size()) + WindowSize() / 2.f; }
+Vec2 WorldToWindow(Vec2 point) {
+    return point * kFlipY * (WindowSize() / Size()) + WindowSize() / 2.f;
+}
 
 }  // namespace engine::Screen

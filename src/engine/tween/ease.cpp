@@ -14,17 +14,20 @@ struct Curve {
     float (*value)(const float&);
 };
 
-float Hold(const float&) { return 0; }
+float Hold(const float&) {
+    return 0;
+}
 
 // In the order of the enumeration.
 constexpr Curve kCurves[] = {
     {"Linear", glm::linearInterpolation<float>}, {"Step", Hold},
-    {"InSine", glm::sineEaseIn<float>}, {"OutSine", glm::sineEaseOut<float>}, {"InOutSine", glm::sineEaseInOut<float>},
-    {"InQuad", glm::quadraticEaseIn<float>}, {"OutQuad", glm::quadraticEaseOut<float>},
-    {"InOutQuad", glm::quadraticEaseInOut<float>}, {"InCubic", glm::cubicEaseIn<float>},
-    {"OutCubic", glm::cubicEaseOut<float>}, {"InOutCubic", glm::cubicEaseInOut<float>},
-    {"OutQuart", glm::quarticEaseOut<float>}, {"InBack", glm::backEaseIn<float>}, {"OutBack", glm::backEaseOut<float>},
-    {"OutBounce", glm::bounceEaseOut<float>}, {"OutElastic", glm::elasticEaseOut<float>},
+    {"InSine", glm::sineEaseIn<float>},          {"OutSine", glm::sineEaseOut<float>},
+    {"InOutSine", glm::sineEaseInOut<float>},    {"InQuad", glm::quadraticEaseIn<float>},
+    {"OutQuad", glm::quadraticEaseOut<float>},   {"InOutQuad", glm::quadraticEaseInOut<float>},
+    {"InCubic", glm::cubicEaseIn<float>},        {"OutCubic", glm::cubicEaseOut<float>},
+    {"InOutCubic", glm::cubicEaseInOut<float>},  {"OutQuart", glm::quarticEaseOut<float>},
+    {"InBack", glm::backEaseIn<float>},          {"OutBack", glm::backEaseOut<float>},
+    {"OutBounce", glm::bounceEaseOut<float>},    {"OutElastic", glm::elasticEaseOut<float>},
 };
 static_assert(std::size(kCurves) == static_cast<std::size_t>(Ease::OutElastic) + 1);
 

@@ -220,7 +220,9 @@ Tween AnimateFromCurrent(const Object& owner, float seconds, std::function<Tween
     return Tween(state);
 }
 
-Tween Sequence(const Object& owner) { return Tween(Begin(owner)).Ease(Ease::Linear); }
+Tween Sequence(const Object& owner) {
+    return Tween(Begin(owner)).Ease(Ease::Linear);
+}
 
 Tween After(const Object& owner, float seconds, std::function<void()> callback) {
     return Animate(owner, seconds, {}).Then(std::move(callback));

@@ -51,8 +51,9 @@ VideoDecoder::VideoDecoder(const std::filesystem::path& file) : state_(std::make
     State& state = *state_;
     FFMPEG(av_log_set_level)(AV_LOG_QUIET);
     const std::string address = "file:" + file.string();
-    Require(FFMPEG(avformat_open_input)(&state.file, address.c_str(), FFMPEG(av_find_input_format)("mp4"), nullptr) == 0,
-            "it is not an MP4 file");
+    Require(
+        FFMPEG(avformat_open_input)(&state.file, address.c_str(), FFMPEG(av_find_input_format)("mp4"), nullptr) == 0,
+        "it is not an MP4 file");
 
     const AVCodec* codec = nullptr;
     state.stream = FFMPEG(av_find_best_stream)(state.file, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
@@ -81,7 +82,8 @@ VideoFrame VideoDecoder::NextFrame() {
     VideoFrame frame{source.width, source.height, state.framesRead++, rate.num > 0 ? 1 / av_q2d(rate) : 1. / 30};
     for (int plane = 0; plane < 3; ++plane) {
         const std::ptrdiff_t rows = plane == 0 ? source.height : (source.height + 1) / 2;
-        frame.planes[plane] = {{source.data[plane], source.data[plane] + rows * source.linesize[plane]}, source.linesize[plane]};
+        frame.planes[plane] = {{source.data[plane], source.data[plane] + rows * source.linesize[plane]},
+                               source.linesize[plane]};
     }
     return frame;
 }

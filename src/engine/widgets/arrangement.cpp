@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-void PutCentreAt(Node& node, Vec2 centre) { node.SetPosition(centre - node.LocalRect().Centre()); }
+void PutCentreAt(Node& node, Vec2 centre) {
+    node.SetPosition(centre - node.LocalRect().Centre());
+}
 
 }  // namespace
 
@@ -59,7 +61,8 @@ void Grid::Arrange() {
     const std::vector<Node*> members = Members();
     const int count = static_cast<int>(members.size());
     const Vec2 pitch = cell + spacing;
-    const Rect inner = InnerRect(glm::max(Vec2(columns, (count + columns - 1) / columns) * pitch - spacing, Vec2()), {1, 1});
+    const Rect inner =
+        InnerRect(glm::max(Vec2(columns, (count + columns - 1) / columns) * pitch - spacing, Vec2()), {1, 1});
     for (int index = 0; index < count; ++index) {
         const int row = index / columns;
         const float rowWidth = static_cast<float>(std::min(columns, count - row * columns)) * pitch.x - spacing.x;

@@ -37,7 +37,9 @@ void Button::OnPointerClick(const PointerEvent&) {
 
 void Button::ScaleTowards(float scale, Ease ease, float seconds) {
     press_.Kill();
-    press_ = TweenValue(*this, [this] { return drawScale_; }, [this](float value) { drawScale_ = value; }, scale, seconds).Ease(ease);
+    press_ = TweenValue(
+                 *this, [this] { return drawScale_; }, [this](float value) { drawScale_ = value; }, scale, seconds)
+                 .Ease(ease);
 }
 
 }  // namespace engine

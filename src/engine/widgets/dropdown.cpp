@@ -45,7 +45,9 @@ void Dropdown::OnPointerClick(const PointerEvent&) {
     if (WouldAnswer()) GetNode().At(listPath_).IsActiveSelf() ? Close() : Open();
 }
 
-void Dropdown::ShowValue() { GetNode().Get<Text>(labelPath_).SetText(options_.empty() ? "" : options_[value_]); }
+void Dropdown::ShowValue() {
+    GetNode().Get<Text>(labelPath_).SetText(options_.empty() ? "" : options_[value_]);
+}
 
 void Dropdown::Open() {
     const Node& item = GetNode().At(itemPath_);

@@ -13,8 +13,12 @@ void Image::Load(Attributes& attributes) {
     if (const auto path = attributes.Take("sprite")) SetSprite(path->empty() ? nullptr : Sprite::Load(*path));
     attributes.Read("fill", fill);
     attributes.ReadChoice("mode", mode,
-                          {{"stretch", Mode::Stretch}, {"fit", Mode::Fit}, {"cover", Mode::Cover},
-                           {"fill-x", Mode::FillX}, {"fill-y", Mode::FillY}, {"fill-round", Mode::FillRound}});
+                          {{"stretch", Mode::Stretch},
+                           {"fit", Mode::Fit},
+                           {"cover", Mode::Cover},
+                           {"fill-x", Mode::FillX},
+                           {"fill-y", Mode::FillY},
+                           {"fill-round", Mode::FillRound}});
 }
 
 void Image::SetSprite(const Sprite* sprite) {

@@ -23,7 +23,9 @@ void InputField::Load(Attributes& attributes) {
     attributes.Read("secret", secret_);
 }
 
-InputField* InputField::Focused() { return Global<Focus>().field.Get(); }
+InputField* InputField::Focused() {
+    return Global<Focus>().field.Get();
+}
 
 void InputField::SetText(std::string_view text) {
     std::u32string letters = DecodeUtf8(text);

@@ -53,7 +53,9 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     Content().SetPosition(position + step);
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollView::OnEndDrag(const PointerEvent&) {
+    dragging_ = false;
+}
 
 void ScrollView::OnDisable() {
     dragging_ = false;

@@ -19,14 +19,18 @@ void Video::SetSource(std::string file) {
     stream_.reset();
 }
 
-void Video::Play() { playing_ = true; }
+void Video::Play() {
+    playing_ = true;
+}
 
 void Video::Stop() {
     playing_ = false;
     stream_.reset();
 }
 
-bool Video::IsOpaque() const { return stream_ && stream_->HasFrame() && color.a >= 1; }
+bool Video::IsOpaque() const {
+    return stream_ && stream_->HasFrame() && color.a >= 1;
+}
 
 void Video::Draw(Painter& painter, const Rect& rect) {
     if (!playing_) return;

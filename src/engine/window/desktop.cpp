@@ -21,23 +21,31 @@ bool HasDesktop() {
 
 }  // namespace
 
-void SetTargetFrameRate(int framesPerSecond) { Global<Wishes>().frameRate = framesPerSecond; }
+void SetTargetFrameRate(int framesPerSecond) {
+    Global<Wishes>().frameRate = framesPerSecond;
+}
 
-int TargetFrameRate() { return Global<Wishes>().frameRate; }
+int TargetFrameRate() {
+    return Global<Wishes>().frameRate;
+}
 
 void KeepScreenAwake(bool awake) {
     Global<Wishes>().awake = awake;
     if (HasDesktop()) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-bool IsScreenKeptAwake() { return Global<Wishes>().awake; }
+bool IsScreenKeptAwake() {
+    return Global<Wishes>().awake;
+}
 
 void SetClipboard(const std::string& text) {
     Global<Wishes>().clipboard = text;
     if (HasDesktop()) SDL_SetClipboardText(text.c_str());
 }
 
-std::string Clipboard() { return HasDesktop() ? SdlPointer<char>(SDL_GetClipboardText()).get() : Global<Wishes>().clipboard; }
+std::string Clipboard() {
+    return HasDesktop() ? SdlPointer<char>(SDL_GetClipboardText()).get() : Global<Wishes>().clipboard;
+}
 
 bool OpenUrl(const std::string& url) {
     const bool isPage = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("file://");
@@ -49,8 +57,12 @@ std::string Language() {
     return locales && locales->language ? locales->language : "en";
 }
 
-void Quit() { Global<Wishes>().quitting = true; }
+void Quit() {
+    Global<Wishes>().quitting = true;
+}
 
-bool IsQuitting() { return Global<Wishes>().quitting; }
+bool IsQuitting() {
+    return Global<Wishes>().quitting;
+}
 
 }  // namespace engine::Desktop

@@ -46,7 +46,8 @@ void HandleEvent(const SDL_Event& event, Engine& engine, const Window& window) {
         case SDL_TEXTINPUT: Input::Type(event.text.text); break;
         case SDL_KEYDOWN: HandleKey(event.key.keysym); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) Input::Press(window.PointToWorld({event.button.x, event.button.y}));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::Press(window.PointToWorld({event.button.x, event.button.y}));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) Input::Release();
@@ -80,7 +81,8 @@ void RunMainLoop(Engine& engine, Window& window) {
         FollowFocus();
         window.Draw();
         window.Present();
-        std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / std::max(Desktop::TargetFrameRate(), 1)));
+        std::this_thread::sleep_until(frameStart +
+                                      std::chrono::microseconds(1'000'000 / std::max(Desktop::TargetFrameRate(), 1)));
     }
 }
 

@@ -27,7 +27,9 @@ public:
 
         const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         // With no display SDL falls back to a window that nobody can see.
-        if (started && (SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_GetCurrentVideoDriver() != std::string_view("offscreen"))) return;
+        if (started &&
+            (SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_GetCurrentVideoDriver() != std::string_view("offscreen")))
+            return;
         if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw StartError("there is no display: start the game from a desktop session, or set DISPLAY");
     }
@@ -47,7 +49,8 @@ SdlPointer<SDL_Window> OpenWindow(const Window::Options& options) {
     const glm::ivec2 size = options.size == Vec2() ? SizeForDesktop() : options.size;
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SdlPointer<SDL_Window> window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    SdlPointer<SDL_Window> window(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (!window || options.offscreen) return window;
 
     SDL_SetWindowMinimumSize(window.get(), 320, 180);
@@ -58,11 +61,14 @@ SdlPointer<SDL_Window> OpenWindow(const Window::Options& options) {
 }
 
 SdlPointer<SDL_Renderer> OpenRenderer(SDL_Window* window, bool offscreen) {
-    SdlPointer<SDL_Renderer> renderer(window ? SDL_CreateRenderer(window, -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC) : nullptr);
+    SdlPointer<SDL_Renderer> renderer(window ? SDL_CreateRenderer(window, -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)
+                                             : nullptr);
     SDL_RendererInfo info{};
     // SDL's own software renderer has neither filtering nor premultiplied blending.
-    if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0 || !std::string_view(info.name).starts_with("opengl")) {
-        throw StartError(fmt::format("OpenGL is not available ({}): install libegl1, libegl-mesa0 and libgl1-mesa-dri", SDL_GetError()));
+    if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0 ||
+        !std::string_view(info.name).starts_with("opengl")) {
+        throw StartError(fmt::format("OpenGL is not available ({}): install libegl1, libegl-mesa0 and libgl1-mesa-dri",
+                                     SDL_GetError()));
     }
     return renderer;
 }
@@ -71,7 +77,10 @@ SdlPointer<SDL_Renderer> OpenRenderer(SDL_Window* window, bool offscreen) {
 
 struct Window::Parts {
     explicit Parts(const Options& options)
-        : video(options.offscreen), window(OpenWindow(options)), renderer(OpenRenderer(window.get(), options.offscreen)), scene(renderer.get()) {}
+        : video(options.offscreen),
+          window(OpenWindow(options)),
+          renderer(OpenRenderer(window.get(), options.offscreen)),
+          scene(renderer.get()) {}
 
     glm::ivec2 Pixels() const {
         glm::ivec2 size{};
@@ -89,7 +98,9 @@ Window::Window(const Options& options) : parts_(std::make_unique<Parts>(options)
 
 Window::~Window() = default;
 
-void Window::FitScreen() const { Screen::FitToWindow(parts_->Pixels()); }
+void Window::FitScreen() const {
+    Screen::FitToWindow(parts_->Pixels());
+}
 
 Vec2 Window::PointToWorld(Vec2 point) const {
     glm::ivec2 points{1, 1};
@@ -97,22 +108,30 @@ Vec2 Window::PointToWorld(Vec2 point) const {
     return Screen::WindowToWorld(point * Screen::WindowSize() / Vec2(points));
 }
 
-void Window::BuildDrawList() { parts_->scene.BuildDrawList(); }
+void Window::BuildDrawList() {
+    parts_->scene.BuildDrawList();
+}
 
-void Window::Submit() { parts_->scene.Submit(); }
+void Window::Submit() {
+    parts_->scene.Submit();
+}
 
 void Window::Draw() {
     BuildDrawList();
     Submit();
 }
 
-void Window::Present() { SDL_RenderPresent(parts_->renderer.get()); }
+void Window::Present() {
+    SDL_RenderPresent(parts_->renderer.get());
+}
 
 void Window::SavePicture(const std::filesystem::path& file) {
     Draw();
     const glm::ivec2 size = parts_->Pixels();
     const SdlPointer<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
-    if (!picture || SDL_RenderReadPixels(parts_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+    if (!picture ||
+        SDL_RenderReadPixels(parts_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) !=
+            0 ||
         IMG_SavePNG(picture.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
     }

@@ -77,12 +77,15 @@ Driver::Driver(Config config) : game_(std::move(config)) {}
 
 Driver::~Driver() = default;
 
-void Driver::Run(double seconds) { RunFrames(static_cast<int>(std::ceil(seconds / frameSeconds_ - 1e-3))); }
+void Driver::Run(double seconds) {
+    RunFrames(static_cast<int>(std::ceil(seconds / frameSeconds_ - 1e-3)));
+}
 
 void Driver::RunFrames(int frames) {
     Engine& engine = game_.GetEngine();
     // In the background only the calendar goes on.
-    for (int frame = 0; frame < frames; ++frame) engine.IsPaused() ? Skip(frameSeconds_) : engine.RunFrame(frameSeconds_);
+    for (int frame = 0; frame < frames; ++frame)
+        engine.IsPaused() ? Skip(frameSeconds_) : engine.RunFrame(frameSeconds_);
 }
 
 bool Driver::RunUntil(const std::function<bool()>& condition, double limit) {
@@ -93,7 +96,9 @@ bool Driver::RunUntil(const std::function<bool()>& condition, double limit) {
     return true;
 }
 
-std::string Driver::Tap(const Node& node) { return TapAt(CentreOf(node)); }
+std::string Driver::Tap(const Node& node) {
+    return TapAt(CentreOf(node));
+}
 
 std::string Driver::TapAt(Vec2 pixel) {
     const Node* target = Input::PressTarget(Screen::WindowToWorld(pixel));
@@ -125,7 +130,9 @@ void Driver::Type(std::string_view text) {
     if (field) field->EndEditing();
 }
 
-void Driver::Skip(double seconds) { WallClock::Skip(seconds); }
+void Driver::Skip(double seconds) {
+    WallClock::Skip(seconds);
+}
 
 Node* Driver::Find(std::string_view target) const {
     if (target.starts_with('#')) {
@@ -149,7 +156,9 @@ Node& Driver::At(std::string_view target) const {
     return *node;
 }
 
-Vec2 Driver::CentreOf(const Node& node) { return Screen::WorldToWindow(node.WorldBounds().Centre()); }
+Vec2 Driver::CentreOf(const Node& node) {
+    return Screen::WorldToWindow(node.WorldBounds().Centre());
+}
 
 bool Driver::CanTap(std::string_view target) const {
     const Node* node = Find(target);
@@ -161,7 +170,9 @@ bool Driver::CanTap(const Node& node) {
     return button && button->WouldAnswer() && Input::PressTarget(node.WorldBounds().Centre()) == &node;
 }
 
-std::string Driver::TextOf(std::string_view target) const { return At(target).Get<Text>().GetText(); }
+std::string Driver::TextOf(std::string_view target) const {
+    return At(target).Get<Text>().GetText();
+}
 
 std::vector<std::string> Driver::Pages() const {
     std::vector<std::string> names;
@@ -169,7 +180,9 @@ std::vector<std::string> Driver::Pages() const {
     return names;
 }
 
-bool Driver::Shows(std::string_view page) const { return std::ranges::count(Pages(), page) > 0; }
+bool Driver::Shows(std::string_view page) const {
+    return std::ranges::count(Pages(), page) > 0;
+}
 
 nlohmann::json Driver::Tree(std::string_view target) const {
     const Node& top = target.empty() ? Scene::Root() : At(target);
@@ -180,9 +193,13 @@ nlohmann::json Driver::Tree(std::string_view target) const {
     return nodes;
 }
 
-nlohmann::json Driver::Records() const { return RecordsAsJson(); }
+nlohmann::json Driver::Records() const {
+    return RecordsAsJson();
+}
 
-std::vector<std::string> Driver::Errors() const { return Faults(); }
+std::vector<std::string> Driver::Errors() const {
+    return Faults();
+}
 
 void Driver::Shot(const std::filesystem::path& file) {
     if (!window_) window_ = std::make_unique<Window>(Window::Options{.size = Screen::WindowSize(), .offscreen = true});
