@@ -21,9 +21,9 @@ def state_of_sources():
 
 
 def bake(output):
-    from bake import bundles, copies, pictures, runner
+    from bake import bundles, copies, pictures, runner, video
 
-    runner.bake([*bundles.jobs(), *copies.jobs(), *pictures.jobs()], output)
+    runner.bake([*video.jobs(), *bundles.jobs(), *copies.jobs(), *pictures.jobs()], output)
 
 
 def main():

@@ -72,16 +72,15 @@ class Scene:
             self._cover(moved(outline, 0, drop), STEEP)
         self._cover(outline, soil)
 
-    def pond(self, knots, *colours):
-        self._water(coast(self.rng, knots, 4), colours)
-
-    def river(self, knots, half_width, *colours):
-        line = spline(points(knots))
-        self._water(ribbon(line, lambda t: half_width * (1 + 0.2 * math.sin(t * 17))), colours)
-
-    def _water(self, outline, colours):
-        self.paint(water.pond(self.rng, outline, *colours))
-        self._cover(outline, WET)
+    def pond(self, knots, colours, outflow=None):
+        """`outflow` gives the knots and the half width of a stream that leaves it."""
+        outlines = [coast(self.rng, knots, 6, 42)]
+        if outflow:
+            outlines.append(ribbon(spline(points(outflow[0])), lambda t: outflow[1] * (1 + 0.15 * math.sin(t * 9))))
+        self.paint(water.pond(self.rng, outlines, *colours))
+        for outline in outlines:
+            self._cover(outline, WET)
+            self._in_view.update(cells_inside(outline))
 
     def _on_land(self, x, y):
         return self._ground.get(cell(x, y), WET) not in (STEEP, WET)
@@ -106,8 +105,8 @@ class Scene:
                  flat(outline, dark(colour, 0.22 if paved else 0.06)), stroke(line, light(colour, 0.3), 22, 0.5, cap="butt")]
         for i, ((x, y), (nx, ny)) in enumerate(zip(line, normals(line))):
             if paved:
-                side = (-1) ** i * rng.uniform(9, 12)
-                stone = terrain.patch(rng, x + nx * side, y + ny * side, 11.5, 0.8)
+                side = (-1) ** i * rng.uniform(10.5, 13)
+                stone = terrain.patch(rng, x + nx * side, y + ny * side, 10.5, 0.85)
                 parts.append(flat(moved(stone, 0, 2.5), dark(colour, 0.45)) + flat(stone, tone(colour, rng.uniform(-0.08, 0.3))))
             elif rng.random() < 0.5:
                 side = rng.uniform(-22, 22)
@@ -133,6 +132,14 @@ class Scene:
         self._things.append((y, at(x, y, content, scale, flip=flip)))
         self._taken.update(cells_near(x, y - room[1] / 2 + 8, room[0], room[1] / 2 + 8))
 
+    def landmark(self, x, y, content, scale=1.0, room=(60, 100), flip=False):
+        """Like put(), and nothing that is scattered may hide it."""
+        self.put(x, y, content, scale, room, flip)
+        self.keep_in_view(x, y, room)
+
+    def keep_in_view(self, x, y, room):
+        self._in_view.update(cells_near(x, y - room[1] / 2 + 6, room[0] * 0.8, room[1] / 2 + 6))
+
     def scatter(self, pictures, count, soils, size, scale=(0.8, 1.1), area=(-900, -480, 900, 540)):
         """Stands up to `count` pictures of about `size` (half width, height) wherever they hide no path."""
         symbols = [symbol(picture) for picture in pictures]
@@ -147,6 +154,9 @@ class Scene:
                 count -= 1
                 if count == 0:
                     return
+
+    def overlay(self, content):
+        self._things.append((math.inf, content))
 
     def picture(self):
         return "".join(self._layers) + "".join(thing for _, thing in sorted(self._things))

@@ -86,6 +86,23 @@ def coast(rng, knots, rough=8, grain=60):
     return spline(jittered(rng, every(spline(knots, True), grain, True), rough), True, 4)
 
 
+def tessellation(sites, reach):
+    """For each site, the outline of what is nearer to it than to any other."""
+    for site in sites:
+        outline = oval(*site, reach, reach, 8)
+        for other in sites:
+            if 0 < math.dist(site, other) < 2 * reach:
+                beyond = [math.dist(point, site) ** 2 - math.dist(point, other) ** 2 for point in outline]
+                cut = []
+                for i, (point, excess) in enumerate(zip(outline, beyond)):
+                    if (beyond[i - 1] > 0) != (excess > 0):
+                        cut.append(lerp(outline[i - 1], point, beyond[i - 1] / (beyond[i - 1] - excess)))
+                    if excess <= 0:
+                        cut.append(point)
+                outline = cut
+        yield site, outline
+
+
 def ribbon(line, half_width):
     """The outline of a stroke whose half width is a function of the way along it, 0 to 1."""
     sides = [(x, y, nx * half_width(i / (len(line) - 1)), ny * half_width(i / (len(line) - 1)))

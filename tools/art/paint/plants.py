@@ -2,9 +2,10 @@
 
 import math
 
-from art.paint.geometry import jittered, lerp, normals, oval, points, polar, ribbon, spaced, spline
+from art.paint.geometry import every, jittered, lerp, normals, oval, points, polar, ribbon, spaced, spline
 from art.paint.svg import (at, clipped, dark, disc, domed, flat, glow, gradient, light, mix, rod, rounded, shadow, solid,
                            stroke, symbol)
+from art.paint.terrain import shore, strewn
 
 LEAF, BARK = "#4cb944", "#a06a38"
 
@@ -36,6 +37,14 @@ def bush(rng, colour=LEAF, blossom=None):
     return body
 
 
+def thicket(rng, width, colour=LEAF, highlight="#f4ff8a", bump=24):
+    """A large mound of leaves for a foreground."""
+    rows = ((0.3, 2, 0.25), (0.18, 3, 0.12), (0.05, 4, 0))
+    return "".join(foliage(rng, [(width * 0.22 * (i - (count - 1) / 2), -width * (lift + rng.uniform(-0.03, 0.03)),
+                                  width * rng.uniform(0.14, 0.19)) for i in range(count)], dark(colour, shade), bump, highlight)
+                   for lift, count, shade in rows)
+
+
 def tree(rng, colour=LEAF, bark=BARK, highlight="#f4ff8a", bump=13):
     trunk = "M-14 2Q-4-14-7-38L-26-66l7-4L0-48L16-72l7 4L8-38Q5-12 16 2Q0 7-14 2z"
     crown = [(x + rng.uniform(-5, 5), y + rng.uniform(-5, 5), r) for x, y, r in
@@ -58,6 +67,15 @@ def tuft(rng, colour=LEAF, height=26):
     return "".join(solid(f"M{lean * 5 - 3} 0Q{lean * 6 - 2} {-tall * 0.6:.0f} {lean * height * 0.36:.0f} {-tall:.0f}"
                          f"Q{lean * 6 + 3} {-tall * 0.5:.0f} {lean * 5 + 3} 0z", colour, edge=1)
                    for lean in (-2, 2, -1, 1, 0) for tall in [height * rng.uniform(0.85, 1.1) * (1 - abs(lean) * 0.17)])
+
+
+def lawn(rng, knots, soil):
+    """The foreground of a desk, with blades of grass along its far edge and here and there on it."""
+    blades = "".join(f"M{x - 9:.0f} {y + 6:.0f}q5-8 {lean + 9:.0f} {-rng.uniform(14, 30):.0f}Q{x + 3:.0f} {y - 4:.0f} {x + 9:.0f} {y + 6:.0f}z"
+                     for x, y in every(spline(points(knots)), 11) for lean in [rng.uniform(-12, 12)])
+    clump = symbol(tuft(rng, mix(soil.far, soil.near, 0.5)))
+    return (shore(rng, knots, soil) + flat(blades, gradient(light(soil.far, 0.15), soil.far)) +
+            "".join(at(x, y, clump, y / 420) for x, y in strewn(rng, (-1260, 370, 1260, 720), 26)))
 
 
 def frond(colour=LEAF, edge=1.6, cuts=7):

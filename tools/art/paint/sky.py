@@ -18,11 +18,10 @@ def cloud(rng, width, top="#ffffff", under="#c4def7"):
             radius = width * size * (1.1 - 0.7 * abs(across)) * rng.uniform(0.8, 1.15)
             yield across * width * spread, -radius * lift, radius
 
-    back, front = list(puffs(6, 0.46, 0.19, 1.0)), list(puffs(7, 0.44, 0.11, 0.5))
-    body = "".join(disc(*puff) for puff in back + front) + disc(0, -width * 0.01, width * 0.53, width * 0.055)
-    lights = "".join(flat(disc(x - r * 0.1, y - r * 0.12, r * 0.92), gradient(top, (0.35, top), (0.9, top + "00")))
-                     for x, y, r in back + front)
-    return flat(body, gradient(mix(top, under, 0.45), under)) + clipped(body, lights)
+    back, front = list(puffs(5, 0.46, 0.2, 0.9)), list(puffs(4, 0.4, 0.13, 0.3))
+    body = "".join(disc(*puff) for puff in back + front) + disc(0, -width * 0.02, width * 0.47, width * 0.075)
+    lights = "".join(flat(disc(*puff), gradient(top, (0.15, top + "c0"), (0.7, top + "00"))) for puff in back + front)
+    return flat(body, gradient(top, (0.25, mix(top, under, 0.2)), (0.9, under))) + clipped(body, lights)
 
 
 def clouds(rng, places, top="#ffffff", under="#c4def7"):

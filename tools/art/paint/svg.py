@@ -22,8 +22,10 @@ def mix(a, b, t):
 @cache
 def dark(colour, t):
     """Deeper in its own hue, and a little towards the blue of the shadows."""
-    deep = "#" + "".join(f"{round((int(colour[i:i + 2], 16) / 255) ** 2.4 * 105):02x}" for i in (1, 3, 5))
-    return mix(colour, mix(deep, SHADOW, 0.3), t)
+    channels = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    top = max(*channels, 1)
+    deep = "#" + "".join(f"{round((channel / top) ** 3 * top * 0.4):02x}" for channel in channels)
+    return mix(colour, mix(deep, SHADOW, 0.24), t)
 
 
 def light(colour, t):

@@ -3,8 +3,8 @@
 import math
 from dataclasses import dataclass
 
-from art.paint.geometry import bounds, coast, every, grown, jittered, lerp, moved, normals, oval, points, spline
-from art.paint.svg import SHADOW, at, clipped, dark, data, disc, flat, gradient, light, solid, stroke, tone
+from art.paint.geometry import bounds, coast, every, grown, jittered, lerp, moved, normals, oval, points, polar, spline
+from art.paint.svg import SHADOW, at, clipped, dark, data, disc, flat, gradient, light, shadow, solid, stroke, tone
 
 
 @dataclass(frozen=True)
@@ -13,7 +13,9 @@ class Soil:
     near: str  # and at the front
     rock: str
     grain: str = "tufts"  # a key of GRAINS
+    mottle: float = 0.22  # how dark its patches are
     lip: float = 13  # how far the top hangs over the cliff
+    hem: str = None  # the colour of what hangs over; a shade of the top's by default
 
 
 GRAINS = {
@@ -30,14 +32,14 @@ def strewn(rng, area, count):
 
 
 def patch(rng, x, y, size, squash=0.42):
-    return spline(jittered(rng, oval(x, y, size, size * squash, 8), size * 0.24), True, 4)
+    return spline([(px, y + (py - y) * squash) for px, py in jittered(rng, oval(x, y, size, size, 8), size * 0.3)], True, 5)
 
 
-def surface(rng, outline, soil):
+def surface(rng, outline, soil, busy=1.0):
     """The top of a piece of land: mottled, grained and lit along its rim."""
     area = bounds(outline)
-    amount = (area[2] - area[0]) * (area[3] - area[1]) / 10000
-    marks = [flat(patch(rng, x, y, rng.uniform(25, 95)), rng.choice([light(soil.far, 0.3), dark(soil.near, 0.22)]), 0.2)
+    amount = (area[2] - area[0]) * (area[3] - area[1]) / 10000 * busy
+    marks = [flat(patch(rng, x, y, rng.uniform(25, 95)), rng.choice([light(soil.far, 0.3), dark(soil.near, soil.mottle)]), 0.2)
              for x, y in strewn(rng, area, round(amount * 1.1) + 2)]
     for colour in (dark(soil.near, 0.3), light(soil.far, 0.5)):
         grain = "".join(f"M{x:.0f} {y:.0f}{GRAINS[soil.grain]}" for x, y in strewn(rng, area, round(amount * 1.3) + 1))
@@ -83,8 +85,8 @@ def _overhang(rng, outline, soil):
     drips = "".join(disc(x, y + soil.lip * rng.uniform(0.1, 0.7), rng.uniform(10, 16), soil.lip * rng.uniform(0.5, 0.9))
                     for (x, y), (_, down) in zip(rim, normals(rim, True)) if down > 0.35)
     skirt = data(moved(outline, 0, soil.lip * 0.5)) + data(outline) + drips
-    return (at(0, 6, flat(skirt, SHADOW, 0.25)) + stroke(skirt, dark(soil.near, 0.6), 4) +
-            flat(skirt, dark(soil.near, 0.2)))
+    return (at(0, 6, flat(skirt, SHADOW, 0.25)) + stroke(skirt, dark(soil.hem or soil.near, 0.6), 4) +
+            flat(skirt, soil.hem or dark(soil.near, 0.2)))
 
 
 def slab(rng, outline, height, soil, hanging=False):
@@ -134,7 +136,41 @@ def hills(knots, *colours, rim=None):
 def shore(rng, knots, soil):
     """A band like hills(), with the grain of its soil."""
     line = spline(points(knots))
-    return surface(rng, [*line, (line[-1][0], 740), (line[0][0], 740)], soil)
+    return surface(rng, [*line, (line[-1][0], 740), (line[0][0], 740)], soil, 0.3)
+
+
+def sandbar(rng, soil, water):
+    """What the island of a list tile stands on: a bank in a ring of water."""
+    outline = spline(jittered(rng, oval(0, 22, 172, 54, 12), 6), True)
+    return (solid(disc(0, 34, 214, 72), water, gradient(water, light(water, 0.3))) +
+            stroke(disc(0, 36, 198, 61), "#ffffff", 3, 0.6, "90 16 30 14") + bank(rng, outline, soil))
+
+
+def crag(rng, width, height, soil):
+    """A weathered pillar of rock on the origin: a capped shaft between two lower ones, with rubble at the foot."""
+    parts = [shadow(width * 0.1, 0, width * 0.8, width * 0.2)]
+    side = rng.choice((-1, 1))
+    for x, y, girth, share in ((side * 0.33, -0.03, 0.22, 0.7), (0, 0, 0.42, 1), (-side * 0.32, 0.07, 0.24, 0.42)):
+        waist = height * share * rng.uniform(0.4, 0.65) if height * share > width * 0.7 else 0
+        if waist:
+            parts.append(at(width * x, width * y, _ledge(rng, width * girth * 1.15, waist, soil.rock, light(soil.rock, 0.25))))
+        parts.append(at(width * (x + rng.uniform(-0.03, 0.03)), width * y - waist,
+                        _ledge(rng, width * girth * 0.95, height * share - waist, soil.rock, soil.far)))
+    for side, size in ((-0.52, 0.17), (0.44, 0.13), (-0.3, 0.09)):
+        parts.append(at(width * side, width * (0.2 - size * 0.8), _ledge(rng, width * size, width * size, soil.rock, light(soil.rock, 0.25))))
+    return "".join(parts)
+
+
+def _ledge(rng, half, height, rock, cap):
+    angles = [0, *(angle + rng.uniform(-13, 13) for angle in (42, 78, 108, 142)), 180, 235, 300]
+    foot = [polar(angle, half * rng.uniform(0.95, 1.05), 0.27) for angle in angles]
+    top = [(x * rng.uniform(0.8, 0.9), y * 0.8 - height * rng.uniform(0.96, 1.04)) for x, y in foot]
+    faces = "".join(flat([foot[i], foot[i + 1], top[i + 1], top[i]], gradient(tone(rock, shade), tone(rock, shade - 0.16)))
+                    for i, shade in enumerate((-0.4, -0.24, -0.08, 0.1, 0.0)))
+    cracks = "".join(data([top[i], *jittered(rng, [lerp(top[i], foot[i], 0.35)], half * 0.05), lerp(top[i], foot[i], rng.uniform(0.5, 0.9))], False)
+                     for i in (1, 2, 4))
+    return (stroke([*foot[:6], *top[5:], top[0]], dark(rock, 0.62), 4, closed=True) + faces + stroke(cracks, dark(rock, 0.55), 1.6, 0.6) +
+            flat(top, cap) + stroke(top[:6], light(cap, 0.4), 2, 0.8))
 
 
 def stack(rng, width, height, soil, hanging=False):

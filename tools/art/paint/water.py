@@ -1,7 +1,7 @@
 """Seas, shallows, ponds and falls. Lava is painted with the same brushes."""
 
-from art.paint.geometry import bounds, coast, grown, moved
-from art.paint.svg import at, box, clipped, dark, disc, flat, glow, gradient, light, radial, stroke
+from art.paint.geometry import bounds, coast, grown
+from art.paint.svg import at, box, clipped, dark, data, disc, flat, glow, gradient, light, radial, stroke
 from art.paint.terrain import patch, strewn
 
 BACKGROUND = (-1260, -720, 2520, 1440)
@@ -23,7 +23,7 @@ def glints(rng, area, count, colour="#ffffff", alpha=0.4, size=60):
 
 
 def open_sea(rng, middle, deep, crest="#ffffff"):
-    swells = "".join(flat(patch(rng, x, y, rng.uniform(70, 240), 0.24), rng.choice([middle, dark(deep, 0.3)]), 0.13)
+    swells = "".join(flat(patch(rng, x, y, rng.uniform(70, 240), 0.24), rng.choice([middle, dark(deep, 0.1)]), 0.1)
                      for x, y in strewn(rng, EVERYWHERE, 130))
     return (flat(box(*BACKGROUND), radial((0.35, middle), deep, radius=0.62)) + swells +
             wavelets(rng, EVERYWHERE, 170, crest))
@@ -41,14 +41,16 @@ def surf(shore, colour="#ffffff"):
             flat(grown(shore, 13), colour, 0.8))
 
 
-def pond(rng, outline, shallow, deep, rim, crest="#ffffff"):
-    """Water sunk into the ground, with the far bank showing."""
-    area = bounds(outline)
-    level = moved(outline, 0, 11)
-    water = (flat(level, radial(deep, (0.9, shallow), radius=0.62)) + stroke(level, crest, 7, 0.55, closed=True) +
-             glints(rng, area, round((area[2] - area[0]) * (area[3] - area[1]) / 2200), crest, 0.5, 22))
-    return (stroke(outline, light(rim, 0.25), 13, closed=True) + flat(outline, dark(rim, 0.4)) +
-            clipped(outline, water) + stroke(outline, dark(rim, 0.5), 2, closed=True))
+def pond(rng, outlines, shallow, deep, rim, crest="#ffffff"):
+    """One body of water sunk into the ground, with the far bank showing. Its outlines run clockwise and may overlap."""
+    area = bounds([point for outline in outlines for point in outline])
+    basin = "".join(map(data, outlines))
+    water = (flat(basin, shallow) + "".join(flat(grown(outline, -inset), deep, 0.4)
+                                            for inset in (7, 15) for outline in outlines) +
+             glints(rng, area, round((area[2] - area[0]) * (area[3] - area[1]) / 1500), crest, 0.7, 20))
+    verge = "".join(data(coast(rng, grown(outline[::3], 10), 4, 30)) for outline in outlines)
+    return (flat(verge, rim, 0.7) + stroke(basin, dark(rim, 0.5), 3.5) + flat(basin, dark(rim, 0.35)) +
+            clipped(basin, at(0, 7, flat(basin, crest)) + at(0, 10, water)))
 
 
 def spray(rng, width, colour="#ffffff"):
