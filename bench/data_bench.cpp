@@ -1,0 +1,52 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "app/game.h"
+#include "data/storage/storage_tool.h"
+#include "data/tables/table_mgr.h"
+#include "data/util/island_levels.h"
+#include "driver/lib/prepared_save.h"
+
+namespace {
+
+/// The engine on a scratch data folder, without a scene.
+class ScratchGame {
+public:
+    ScratchGame() : game_(engine::Config{.dataFolder = folder_}) {}
+    ~ScratchGame() {
+        StorageTool::Flush();
+        remove_all(folder_);
+    }
+
+private:
+    const std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / fmt::format("heldra-bench-{}", getpid());
+    Game game_;
+};
+
+/// Budget: 50 ms, with all 300 levels in the tables.
+void LoadAllTables(benchmark::State& state) {
+    std::optional<ScratchGame> game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.emplace();
+        state.ResumeTiming();
+        TableMgr::GetInstance().LoadTables();
+    }
+    state.counters["levels"] = static_cast<double>(TableMgr::GetInstance().GetMapDataList(0).size());
+}
+BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+/// Budget: 0.3 ms of the calling thread, while the worker is writing.
+void SaveFinishedGame(benchmark::State& state) {
+    const ScratchGame game;
+    const PreparedSave save({.level = kLastLevel});
+    for (auto _ : state) {
+        StorageTool::SaveClassToLocal(save.player);
+        StorageTool::SaveClassToLocal(save.game);
+    }
+}
+BENCHMARK(SaveFinishedGame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace

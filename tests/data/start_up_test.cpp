@@ -1,0 +1,170 @@
+#include <fstream>
+#include <thread>
+
+#include "core/events/event_manager.h"
+#include "data/data_test.h"
+#include "data/storage/storage_tool.h"
+#include "engine/files/files.h"
+#include "platform/sandbox/outages.h"
+
+using namespace testing;
+using platform::Call;
+using platform::Outages;
+
+namespace {
+
+/// The whole game, from the loading page on, with the records in files, in the cloud, or nowhere.
+class SavesAtStartUp : public DataTest {
+protected:
+    static constexpr int kLevel = 60, kGold = 4321;
+
+    std::filesystem::path PlayerFile() const { return StorageTool::PathOf<HeldraPlayerData>(config.dataFolder); }
+    std::filesystem::path GameFile() const { return StorageTool::PathOf<HeldraPlayerGameData>(config.dataFolder); }
+
+    /// A run that leaves the progress in the files and in the cloud.
+    void PlayEarlier() {
+        LaunchAt({.level = kLevel, .gold = kGold});
+        Quit();
+    }
+
+    void LoseFiles() const {
+        remove(PlayerFile());
+        remove(GameFile());
+    }
+
+    static void ExpectEarlierProgress(int gold = kGold) {
+        EXPECT_EQ(PlayMgr().GetPlayerGoldNum(), gold);
+        EXPECT_EQ(PlayMgr().playerInfo.PlayerLevelId, kLevel);
+        EXPECT_EQ(PlayMgr().selectMapId, 3);
+        EXPECT_EQ(PlayMgr().GetHaveStar(1), 45);
+    }
+
+    /// Ends the run, and starts one that has only the cloud to go by.
+    void RestartFromTheCloud() {
+        Quit();
+        LoseFiles();
+        Launch();
+    }
+};
+
+TEST_F(SavesAtStartUp, AMissingOrDamagedFileComesBackFromTheCloud) {
+    PlayEarlier();
+    std::ofstream(PlayerFile()) << "rubbish";
+    remove(GameFile());
+    Launch();
+    ExpectEarlierProgress();
+
+    Quit();
+    StartEngine();
+    Outages::Get().Fail(Call::ReadDocument);
+    Launch();
+    ExpectEarlierProgress();
+}
+
+TEST_F(SavesAtStartUp, APauseOrAQuitDuringLoadingTouchesNeitherFilesNorCloud) {
+    PlayEarlier();
+    const auto player = engine::ReadFile(PlayerFile()), maps = engine::ReadFile(GameFile());
+    StartEngine();
+    Outages::Get().Stall(Call::UserService);
+    game->Start();
+    game->RunFrames(20);
+    game->Pause();
+    Quit();
+
+    EXPECT_EQ(engine::ReadFile(PlayerFile()), player);
+    EXPECT_EQ(engine::ReadFile(GameFile()), maps);
+    LoseFiles();
+    Launch();
+    ExpectEarlierProgress();
+}
+
+TEST_F(SavesAtStartUp, StartingValuesNeverReplaceACloudCopyThatHasNotArrived) {
+    PlayEarlier();
+    for (bool stalls : {true, false}) {
+        LoseFiles();
+        StartEngine();
+        stalls ? Outages::Get().Stall(Call::ReadDocument) : Outages::Get().Fail(Call::ReadDocument);
+        Launch();
+        PlayMgr().AddPlayerGoldNum(1);
+        PlayMgr().UpdateSelectLevel(3);
+        // This one finds the files that were saved a moment ago.
+        EventManager::Trigger(Event::NIMBUAUTHEFFECT, "");
+        PlayMgr().UpdateSelectLevel(3);
+        EXPECT_EQ(Outages::Get().Count(Call::WriteDocument), 0);
+
+        RestartFromTheCloud();
+        ExpectEarlierProgress();
+        Quit();
+    }
+}
+
+TEST_F(SavesAtStartUp, ASecondSlowDownloadDoesNotUndoWhatWasPlayedSinceTheFirst) {
+    PlayEarlier();
+    LoseFiles();
+    StartEngine();
+    // The sign-in starts one download and the end of loading, a second and a half later, another.
+    Outages::Get().Delay(Call::ReadDocument, 5);
+    Launch();
+    ASSERT_TRUE(game->RunUntil([] { return PlayMgr().isPlayerDataCompeleted; }));
+    PlayMgr().AddPlayerGoldNum(9);
+    game->Run(5);
+    ExpectEarlierProgress(kGold + 9);
+
+    RestartFromTheCloud();
+    ExpectEarlierProgress(kGold + 9);
+}
+
+TEST_F(SavesAtStartUp, AKnownUserWithoutACloudCopyUploads) {
+    StartEngine();
+    Outages::Get().Fail(Call::WriteDocument);
+    PlayEarlier();
+    LoseFiles();
+    Launch();
+    PlayMgr().SetPlayerName("Ann");
+    RestartFromTheCloud();
+    EXPECT_EQ(PlayMgr().playerInfo.PlayerName, "Ann");
+}
+
+TEST_F(SavesAtStartUp, ALateNewUserReportKeepsAndUploadsWhatWasPlayed) {
+    StartEngine();
+    Outages::Get().Delay(Call::UserService, 4);
+    Launch();
+    ASSERT_EQ(PlayMgr().playerInfo.UserId, "");
+    PlayMgr().SetPlayerName("Ann");
+    ASSERT_TRUE(game->RunUntil([] { return !PlayMgr().playerInfo.UserId.empty(); }, 30));
+    EXPECT_EQ(PlayMgr().playerInfo.PlayerName, "Ann");
+
+    RestartFromTheCloud();
+    EXPECT_EQ(PlayMgr().playerInfo.PlayerName, "Ann");
+}
+
+TEST_F(SavesAtStartUp, ALateReportOnANewDayKeepsQueuedSavesAndTheLevelBeingPlayed) {
+    LaunchAt({.level = kLevel, .gold = kGold});
+    StorageTool::SetWriteFault([](WriteStep) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return 0;
+    });
+    PlayMgr().selectLevelId = kLevel - 5;
+    PlayMgr().AddPlayerGoldNum(9);
+    // On a new day the rebuild resets the ad counters, which asks for a save.
+    game->Skip(86400);
+    EventManager::Trigger(Event::NIMBUAUTHEFFECT, "");
+    ExpectEarlierProgress(kGold + 9);
+    EXPECT_EQ(PlayMgr().selectLevelId, kLevel - 5);
+
+    game->Pause();
+    const auto onDisk = nrbf::Deserialize<HeldraPlayerData>(engine::ReadFile(PlayerFile()).value());
+    EXPECT_EQ(onDisk, PlayMgr().playerInfo) << "a pause finishes the queued writes";
+}
+
+TEST_F(SavesAtStartUp, LosingOnlyTheMapRecordDoesNotSendThePlayerBackToLevel1) {
+    Prepare({.level = kLevel});
+    remove(GameFile());
+    Launch();
+    PlayMgr().SetDailyStatus(true);
+    Restart();
+    EXPECT_EQ(PlayMgr().playerInfo.PlayerLevelId, kLevel);
+    EXPECT_TRUE(PlayMgr().GetLocalLevelData(kLevel, 3));
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "data/data_test.h"
+#include "data/tables/table_mgr.h"
+
+using namespace testing;
+using Tools::ExcelTable;
+using Tools::TableError;
+
+namespace {
+
+TEST(ExcelTable, TheFirstRowAnswersForEmptyUndefinedAndMissingCells) {
+    const ExcelTable table("T", "id\ta\tb\ta\r\n1\tx\t\tnever\r\n\r\n2\tundefined\t\n3\n\t\t\n4\t y \tz\n");
+    std::vector<std::string> rows;
+    for (int row = 0; row < table.nTotleNum(); ++row) {
+        const auto cell = [&](const char* column) { return table.GetTextByRowIndexCellName(row, column); };
+        rows.push_back(fmt::format("{}/{}/{}", cell("id"), cell("a"), cell("b")));
+    }
+    EXPECT_THAT(rows, ElementsAre("1/x/", "2/x/", "3/x/", "1/x/", "4/ y /z"));
+    EXPECT_EQ(table.GetTextByRowIndexCellName(5, "id"), "");
+    EXPECT_EQ(table.GetTextByRowIndexCellName(0, "ID"), "");
+    EXPECT_EQ(ExcelTable("T", "a\tb\n1\n2").GetTextByRowIndexCellName(1, "b"), "undefined");
+    EXPECT_EQ(ExcelTable("T", "\na\n1").nTotleNum(), 2) << "without a header every line is a row";
+}
+
+TEST(ExcelTable, ReadsNumbers) {
+    const auto table = [](std::string cell) { return ExcelTable("T", "n\tother\n" + cell + "\t"); };
+    for (const auto& [cell, number] : {std::pair("7.99", 7), {"-3.7", -3}, {"-0.5", 0}, {" +12 ", 12}}) {
+        EXPECT_EQ(table(cell).GetInt(0, "n"), number) << cell;
+    }
+    for (const auto& [cell, number] : {std::pair("1.5", 1.5f), {"1,5", 15}, {" -2e2", -200}, {".5", 0.5f}}) {
+        EXPECT_EQ(table(cell).GetSingle(0, "n"), number) << cell;
+    }
+    for (const char* cell : {"", " ", ".5", "undefined", "1x", "2147483648"}) {
+        EXPECT_THROW(table(cell).GetInt(0, "n"), TableError) << cell;
+    }
+    for (const char* cell : {"", "x", "nan", "1e99"}) EXPECT_THROW(table(cell).GetSingle(0, "n"), TableError) << cell;
+}
+
+class Tables : public DataTest {
+protected:
+    TableMgr& Load() {
+        StartEngine();
+        TableMgr::GetInstance().LoadTables([this] { ++tablesFound; });
+        return TableMgr::GetInstance();
+    }
+
+    int tablesFound = 0;
+};
+
+TEST_F(Tables, IslandsShareOneIdSpaceInWhichTheLowestWins) {
+    UseTable<HeldraMapData>({{{"id", "900"}, {"fmask9", "first"}}}, "1");
+    UseTable<HeldraMapData>({{{"id", "900"}, {"fmask9", "second"}}}, "2");
+    RemoveAsset("Data/HeldraMapData4.tsv");
+    UseTable<HeldraMapData>({{{"id", "901"}}}, "5");
+    TableMgr& tables = Load();
+
+    EXPECT_EQ(tablesFound, 71);
+    EXPECT_EQ(tables.GetMapDataByID(2, 900)->fmask(9), "first");
+    EXPECT_TRUE(tables.GetMapDataByID(1, 901));
+    EXPECT_FALSE(tables.GetMapDataByID(1, 902));
+    const std::size_t listed = tables.GetMapDataList(0).size();
+    EXPECT_EQ(tables.GetMapDataList(1).size(), listed);
+}
+
+TEST_F(Tables, AMissIsRememberedForGood) {
+    StartEngine();
+    TableMgr& tables = TableMgr::GetInstance();
+    EXPECT_FALSE(tables.GetConstByID(1));
+    tables.LoadTables();
+    EXPECT_FALSE(tables.GetConstByID(1));
+    EXPECT_TRUE(tables.GetConstFromList(1));
+}
+
+TEST_F(Tables, ABadCellIsNamedAndEndsTheLoadWhereItStands) {
+    UseTable<HeldraShopConfig>({{{"id", "1"}}, {{"id", "2"}, {"gold", "lots"}}, {{"id", "3"}}});
+    TableMgr& tables = Load();
+
+    EXPECT_THAT(engine::RecentLog(), Logged("Table HeldraShopConfig, row 1 (line 3), column gold: \"lots\""));
+    EXPECT_THAT(tables.GetShopList(), SizeIs(1));
+    EXPECT_THAT(tables.GetLevelDataList(), Not(IsEmpty()));
+    EXPECT_THAT(tables.GetConstList(), IsEmpty());
+}
+
+TEST_F(Tables, LinkLoopHasToBeABooleanWord) {
+    UseTable<HeldraGameConfig>({{{"id", "1"}, {"linkLoop", "TRUE"}}, {{"id", "2"}, {"linkLoop", "yes"}}}, "1");
+    EXPECT_THAT(Load().GetGameConfigList(0), SizeIs(1));
+    EXPECT_THAT(engine::RecentLog(), Logged("Table HeldraGameConfig1, row 1 (line 3), column linkLoop"));
+}
+
+}  // namespace
