@@ -10,6 +10,7 @@ from bake.job import Job, run
 from bake.pictures import make_png
 
 SECONDS, RATE = 16, 24
+SWINGS = 4  # of what sways or bobs, in one loop
 DENSITY = 2 / 3  # pixels a unit
 
 
@@ -18,8 +19,10 @@ def sine(size, cycles, phase, time="t"):
 
 
 def warp(top_x="0", y="0"):
-    """Shears and shifts a layer within its own frame by fractions of a pixel, where an overlay would judder."""
-    return f"perspective=eval=frame:x0='{top_x}':y0='{y}':x1='W+{top_x}':y1='{y}':y2='H+{y}':y3='H+{y}'"
+    """Shears and shifts a layer within its own frame by fractions of a pixel, where an overlay would judder.
+    This is slow, so one swing is worked out and then repeated."""
+    return (f"perspective=eval=frame:x0='{top_x}':y0='{y}':x1='W+{top_x}':y1='{y}':y2='H+{y}':y3='H+{y}',"
+            f"loop=-1:{SECONDS * RATE // SWINGS},setpts=N")
 
 
 def movement(layer):
@@ -29,8 +32,8 @@ def movement(layer):
     return {
         "still": ("null", x, y),
         "drift": ("null", f"{x}+{wave(2)}", y),
-        "sway": (warp(top_x=wave(3, time=frames)), x, y),
-        "bob": (warp(y=wave(3, time=frames)), x, y),
+        "sway": (warp(top_x=wave(SWINGS, time=frames)), x, y),
+        "bob": (warp(y=wave(SWINGS, time=frames)), x, y),
         "swim": ("null", f"mod(t/{SECONDS}+{layer.phase},1)*(W+w)-w", f"{y}+{wave(4)}"),
         "rise": ("null", f"{x}+{wave(6)}", f"H-mod(2*t/{SECONDS}+{layer.phase},1)*(H+h)"),
     }[layer.motion]
@@ -53,7 +56,7 @@ def make_film(pictures, graph, target):
         file = target.with_name(f"layer{i}.png")
         make_png(text, round(width * DENSITY), round(height * DENSITY), file)
         inputs += ["-framerate", RATE, "-i", file]
-    run("ffmpeg", "-v", "error", *inputs, "-filter_complex", graph, "-frames:v", SECONDS * RATE, "-r", RATE,
+    run("ffmpeg", "-v", "error", *inputs, "-filter_complex_threads", 1, "-filter_complex", graph, "-frames:v", SECONDS * RATE, "-r", RATE,
         "-c:v", "libx264", "-preset", "veryfast", "-crf", 21, "-g", SECONDS * RATE, "-bf", 0, target)
 
 
