@@ -22,6 +22,9 @@ endif()
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
+    # mold needs no index, so a library can be just a list of its objects.
+    set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_FINISH "")
 endif()
 
 # Adds every .cpp file under the given folders to a target.
@@ -31,10 +34,10 @@ function(target_source_folders target)
     target_sources(${target} PRIVATE ${sources})
 endfunction()
 
-# The library headers that most files need. Further arguments add to them.
+# Precompiles the library headers that most files need. Further arguments add to them.
 function(target_common_headers target)
     target_precompile_headers(${target} PRIVATE
         <algorithm> <any> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
         <optional> <ranges> <set> <span> <string> <unordered_map> <variant> <vector>
-        <fmt/format.h> <glm/vec2.hpp> <glm/common.hpp> <glm/geometric.hpp> <nlohmann/json.hpp> ${ARGN})
+        <fmt/format.h> <glm/vec2.hpp> <glm/common.hpp> <glm/geometric.hpp> ${ARGN})
 endfunction()

@@ -1,19 +1,20 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 
 /// Lists a struct's stored fields once. Tables, save files and cloud documents all walk this list by name.
+/// `WithFields` is a template so that only the files that walk the fields pay for compiling it.
 #define NAMED_FIELDS(Type, ...)                                   \
     static constexpr std::string_view kTypeName = #Type;          \
     static constexpr std::string_view kFieldNames = #__VA_ARGS__; \
-    auto Fields() {                                               \
-        return std::tie(__VA_ARGS__);                             \
+    void WithFields(auto&& use) {                                 \
+        use(__VA_ARGS__);                                         \
     }                                                             \
-    auto Fields() const {                                         \
-        return std::tie(__VA_ARGS__);                             \
+    void WithFields(auto&& use) const {                           \
+        use(__VA_ARGS__);                                         \
     }                                                             \
     bool operator==(const Type&) const = default
 
@@ -24,7 +25,7 @@ concept HasNamedFields = requires {
 
 template <HasNamedFields T>
 inline constexpr auto kNamesOfFields = [] {
-    std::array<std::string_view, std::tuple_size_v<decltype(std::declval<T&>().Fields())>> names;
+    std::array<std::string_view, std::count(T::kFieldNames.begin(), T::kFieldNames.end(), ',') + 1> names;
     std::string_view rest = T::kFieldNames;
     for (std::string_view& name : names) {
         rest.remove_prefix(rest.find_first_not_of(", "));
@@ -38,5 +39,5 @@ inline constexpr auto kNamesOfFields = [] {
 template <class T, class Visitor>
 void ForEachField(T& object, Visitor&& visit) {
     auto name = kNamesOfFields<std::remove_const_t<T>>.begin();
-    std::apply([&](auto&... field) { (visit(*name++, field), ...); }, object.Fields());
+    object.WithFields([&](auto&... field) { (visit(*name++, field), ...); });
 }

@@ -21,7 +21,7 @@
 #include "features/tasks/game_task_manager.h"
 #include "features/tasks/game_task_view.h"
 #include "map/island/game_island_view.h"
-#include "map/path/level_entry.h"
+#include "map/path/open_level.h"
 #include "services/analytics/analytics.h"
 #include "ui/page_mgr.h"
 
