@@ -7,6 +7,7 @@
 #include "cardplay/deal/bomb_odds.h"
 #include "cardplay/deal/desk_layout.h"
 #include "cardplay/deal/game_card_lib_manager.h"
+#include "cardplay/red_rain/rain_waves.h"
 #include "data/tables/cell_text.h"
 #include "data/tables/table_mgr.h"
 #include "engine/core/strings.h"
@@ -57,6 +58,10 @@ void Check(const HeldraGasBombConfig& row) {
     for (std::string_view entry : engine::Split(row.bornProbality, '|')) cell::ToIntPair(entry);
 }
 
+void Check(const HeldraRedRainConfig& row) {
+    RainWaves{row};
+}
+
 template <class Row>
 void CheckRow(const Row* row, int levelId) {
     try {
@@ -77,6 +82,8 @@ std::optional<std::string> FindLevelFault(int mapId, int levelId) try {
     CheckRow(tables.GetHandCardDataByID(mapId, levelId), levelId);
     if (levelId <= kLastScriptedLevel) CheckRow(tables.GetControlLevelByID(levelId), levelId);
     if (const auto* bomb = tables.GetGasBombConfigByID(mapId, levelId); HasGasBomb(bomb)) CheckRow(bomb, levelId);
+    if (const auto* rain = tables.GetRedRainConfigByID(mapId, levelId); rain && rain->bornType > 0)
+        CheckRow(rain, levelId);
     return std::nullopt;
 } catch (const std::runtime_error& error) {
     return error.what();
