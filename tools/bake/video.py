@@ -1,4 +1,4 @@
-"""The film behind the desk of island 4: SVG layers that ffmpeg moves. Every motion is back at its start after one loop."""
+"""The film behind the desk of island 4: SVG layers that ffmpeg moves. Every motion ends where it began."""
 
 from functools import partial
 from pathlib import Path
@@ -45,8 +45,10 @@ def filter_graph(layers):
     steps = [f"[0]format=yuv444p,{hold}[under1]"]
     for i, layer in enumerate(layers[1:], 1):
         own, x, y = movement(layer)
-        steps += [f"[{i}]format=yuva444p,{hold},{own}[layer{i}]",
-                  f"[under{i}][layer{i}]overlay=x='{x}':y='{y}':format=yuv444[under{i + 1}]"]
+        steps += [
+            f"[{i}]format=yuva444p,{hold},{own}[layer{i}]",
+            f"[under{i}][layer{i}]overlay=x='{x}':y='{y}':format=yuv444[under{i + 1}]"
+        ]
     return ";".join([*steps, f"[under{len(layers)}]format=yuv420p"])
 
 
@@ -56,8 +58,9 @@ def make_film(pictures, graph, target):
         file = target.with_name(f"layer{i}.png")
         make_png(text, round(width * DENSITY), round(height * DENSITY), file)
         inputs += ["-framerate", RATE, "-i", file]
-    run("ffmpeg", "-v", "error", *inputs, "-filter_complex_threads", 1, "-filter_complex", graph, "-frames:v", SECONDS * RATE, "-r", RATE,
-        "-c:v", "libx264", "-preset", "veryfast", "-crf", 21, "-g", SECONDS * RATE, "-bf", 0, target)
+    run("ffmpeg", "-v", "error", *inputs, "-filter_complex_threads", 1, "-filter_complex", graph, "-frames:v",
+        SECONDS * RATE, "-r", RATE, "-c:v", "libx264", "-preset", "veryfast", "-crf", 21, "-g", SECONDS * RATE, "-bf",
+        0, target)
 
 
 def jobs():

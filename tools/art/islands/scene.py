@@ -101,13 +101,18 @@ class Scene:
     def _trail(self, line, colour, paved):
         rng, line = self.rng, every(line, 13)
         outline = ribbon(line, lambda t: rng.uniform(21, 25))
-        parts = [stroke(outline, dark(colour, 0.5), 10, 0.2, closed=True), flat(moved(outline, 0, -3), dark(colour, 0.35)),
-                 flat(outline, dark(colour, 0.22 if paved else 0.06)), stroke(line, light(colour, 0.3), 22, 0.5, cap="butt")]
+        parts = [
+            stroke(outline, dark(colour, 0.5), 10, 0.2, closed=True),
+            flat(moved(outline, 0, -3), dark(colour, 0.35)),
+            flat(outline, dark(colour, 0.22 if paved else 0.06)),
+            stroke(line, light(colour, 0.3), 22, 0.5, cap="butt")
+        ]
         for i, ((x, y), (nx, ny)) in enumerate(zip(line, normals(line))):
             if paved:
-                side = (-1) ** i * rng.uniform(10.5, 13)
+                side = (-1)**i * rng.uniform(10.5, 13)
                 stone = terrain.patch(rng, x + nx * side, y + ny * side, 10.5, 0.85)
-                parts.append(flat(moved(stone, 0, 2.5), dark(colour, 0.45)) + flat(stone, tone(colour, rng.uniform(-0.08, 0.3))))
+                parts.append(
+                    flat(moved(stone, 0, 2.5), dark(colour, 0.45)) + flat(stone, tone(colour, rng.uniform(-0.08, 0.3))))
             elif rng.random() < 0.5:
                 side = rng.uniform(-22, 22)
                 parts.append(flat(disc(x + nx * side, y + ny * side, rng.uniform(2, 5), 2.2), dark(colour, 0.25), 0.7))
@@ -115,8 +120,10 @@ class Scene:
 
     def _bridge(self, line, planks, rails):
         line = every(line, 12)
-        parts = [stroke(moved(line, 5, 20), SHADOW, 46, 0.2, cap="butt"),
-                 stroke(moved(line, 0, 6), dark(planks, 0.55), 48, cap="butt")]
+        parts = [
+            stroke(moved(line, 5, 20), SHADOW, 46, 0.2, cap="butt"),
+            stroke(moved(line, 0, 6), dark(planks, 0.55), 48, cap="butt")
+        ]
         for (x, y), (nx, ny) in zip(line, normals(line)):
             board = solid("M-26-5h52v10h-52z", tone(planks, self.rng.choice((-0.08, 0, 0.12))), edge=1.2)
             parts.append(at(x, y, board, angle=math.degrees(math.atan2(ny, nx)) + self.rng.uniform(-3, 3)))
@@ -146,8 +153,9 @@ class Scene:
         for x, y in terrain.strewn(self.rng, area, count * 30):
             factor = self.rng.uniform(*scale)
             half, tall = size[0] * factor, size[1] * factor
-            if cell(x, y) in self._taken or any(self._ground.get(cell(x + dx, y + dy)) not in soils for dx, dy in
-                                                ((0, 8), (0, -8), (half * 0.6, 0), (-half * 0.6, 0))):
+            if cell(x, y) in self._taken or any(
+                    self._ground.get(cell(x + dx, y + dy)) not in soils
+                    for dx, dy in ((0, 8), (0, -8), (half * 0.6, 0), (-half * 0.6, 0))):
                 continue
             if self._in_view.isdisjoint(cells_near(x, y - tall / 2, half * 0.7, tall / 2)):
                 self.put(x, y, self.rng.choice(symbols), factor, (half * 0.9, half * 0.5))

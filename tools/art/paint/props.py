@@ -1,8 +1,8 @@
 """Rocks and small built things that more than one island uses. Each stands on the origin."""
 
 from art.paint.geometry import jittered, lerp, points, polar
-from art.paint.svg import (SHADOW, at, box, clipped, dark, disc, domed, flat, glow, gradient, light, rod, rounded, shadow,
-                           solid, stroke)
+from art.paint.svg import (SHADOW, at, box, clipped, dark, disc, domed, flat, glow, gradient, light, rod, rounded,
+                           shadow, solid, stroke)
 
 WOOD = "#c58a4c"
 
@@ -12,7 +12,8 @@ def rock(rng, colour="#9aa3ad", cap=None):
     body = [a, b, c, d, e, f, g]
     return (shadow(7, 2, 40) + flat(body, gradient(colour, dark(colour, 0.2))) +
             flat([b, c, d, lerp(d, e, 0.6), h], cap or light(colour, 0.35)) +
-            flat([h, lerp(d, e, 0.6), e, f, g], dark(colour, 0.35)) + stroke(body, dark(colour, 0.62), 1.8, closed=True))
+            flat([h, lerp(d, e, 0.6), e, f, g], dark(colour, 0.35)) +
+            stroke(body, dark(colour, 0.62), 1.8, closed=True))
 
 
 def rocks(rng, colour="#9aa3ad", cap=None):
@@ -51,8 +52,9 @@ def masonry(outline, area, colour, course=14, brick=30, paint=None):
             joints.append(f"M{x} {y}v{course}")
             if (x * 7 + row * 13) % 11 < 3:
                 tints.append(box(x, y, brick, course))
-    return solid(outline, colour, paint) + clipped(outline, stroke("".join(joints), dark(colour, 0.5), 1.3, 0.45) +
-                                                   flat("".join(tints), dark(colour, 0.5), 0.14))
+    return solid(outline, colour, paint) + clipped(
+        outline,
+        stroke("".join(joints), dark(colour, 0.5), 1.3, 0.45) + flat("".join(tints), dark(colour, 0.5), 0.14))
 
 
 def window(outline, x, y, colour="#ffd45e", frame="#6b4326"):
@@ -62,8 +64,8 @@ def window(outline, x, y, colour="#ffd45e", frame="#6b4326"):
 
 
 def pennant(colour, height=34):
-    return rod(f"M0 0v{-height}", "#e8d9b0", 1.5) + at(1, -height, solid(
-        "M0 0q9-4 16 1t16 2q-7 8-16 7t-16 5z", colour, edge=1.3))
+    return rod(f"M0 0v{-height}", "#e8d9b0", 1.5) + at(1, -height,
+                                                       solid("M0 0q9-4 16 1t16 2q-7 8-16 7t-16 5z", colour, edge=1.3))
 
 
 def tower(width, height, wall, roof, spire, lamp="#ffd45e", flag=None):
@@ -72,23 +74,27 @@ def tower(width, height, wall, roof, spire, lamp="#ffd45e", flag=None):
     body = f"M{-half} {-height}V0q{half} {half * 0.5} {width} 0V{-height}z"
     cone = (f"M{-eave} {-height}Q{-half * 0.35} {-height - spire * 0.4} 0 {-height - spire}"
             f"Q{half * 0.35} {-height - spire * 0.4} {eave} {-height}Q0 {-height + half * 0.6} {-eave} {-height}z")
-    tiles = "".join(f"M{-eave} {-height - spire * t}q{eave} {half * 0.5} {2 * eave} 0" for t in (0.17, 0.34, 0.51, 0.68))
+    tiles = "".join(f"M{-eave} {-height - spire * t}q{eave} {half * 0.5} {2 * eave} 0"
+                    for t in (0.17, 0.34, 0.51, 0.68))
     pane = f"M-6 {-height + 46}v-14q6-13 12 0v14z"
     return (masonry(body, (-half, -height, half, 14), wall, 13, 19, rounded(wall)) +
-            clipped(body, flat(disc(0, -height, eave, half * 0.62), SHADOW, 0.22)) + window(pane, 0, -height + 36, lamp, wall) +
+            clipped(body, flat(disc(0, -height, eave, half * 0.62), SHADOW, 0.22)) +
+            window(pane, 0, -height + 36, lamp, wall) +
             (at(0, -height - spire + 3, pennant(flag, 26)) if flag else "") + solid(cone, roof, rounded(roof)) +
             clipped(cone, stroke(tiles, dark(roof, 0.45), 1.5, 0.55)))
 
 
 def flame(size=1.0, colour="#ff8a24"):
     tongue = "M0 0C-14-2-12-16-6-22Q-4-17-2-17Q-4-28 3-35Q3-25 9-18C14-10 11 0 0 0z"
-    return at(0, 0, glow(0, -14, 50, colour, 0.7) + flat(tongue, gradient(light(colour, 0.3), colour)) +
-              at(0, -1, flat(tongue, "#fff3a8"), 0.55), size)
+    return at(
+        0, 0,
+        glow(0, -14, 50, colour, 0.7) + flat(tongue, gradient(light(colour, 0.3), colour)) +
+        at(0, -1, flat(tongue, "#fff3a8"), 0.55), size)
 
 
 def brazier(stone="#7d7486", fire="#ff8a24"):
-    return (shadow(4, 0, 22) + solid("M-11 0l4-26h14l4 26q-11 5-22 0z", stone, rounded(stone)) + at(0, -34, flame(0.9, fire)) +
-            solid("M-16-37h32q-2 14-16 14t-16-14z", stone, rounded(stone)))
+    return (shadow(4, 0, 22) + solid("M-11 0l4-26h14l4 26q-11 5-22 0z", stone, rounded(stone)) +
+            at(0, -34, flame(0.9, fire)) + solid("M-16-37h32q-2 14-16 14t-16-14z", stone, rounded(stone)))
 
 
 def column(height, stone, broken=False):
@@ -106,7 +112,8 @@ def fence(count, colour=WOOD):
 
 def barrel():
     return (shadow(4, 0, 22) + solid("M-12 0Q-17-15-12-30h24Q17-15 12 0Q0 6-12 0z", WOOD, rounded(WOOD), 1.6) +
-            stroke("M-14-8q14 6 28 0M-14-22q14 6 28 0", "#5b5566", 2.6) + solid(disc(0, -30, 12, 4.5), light(WOOD, 0.2), edge=1.4))
+            stroke("M-14-8q14 6 28 0M-14-22q14 6 28 0", "#5b5566", 2.6) +
+            solid(disc(0, -30, 12, 4.5), light(WOOD, 0.2), edge=1.4))
 
 
 def skull(colour="#f0e6d2", eyes="#2a1f3a"):
@@ -122,4 +129,5 @@ def sailboat(sail="#fff6e4", stripe="#f0524d"):
             clipped(main, stroke("M0-52q30-8 62 0M0-84q26-8 50 0", stripe, 13)) +
             solid("M-5-112Q-42-76-56-30Q-28-38-5-30z", "#d9c9ac", gradient(sail, dark(sail, 0.08))) +
             at(0, -122, pennant(stripe, 14), 0.8) + solid(hull, "#b5703a") +
-            clipped(hull, stroke("M-62-21Q0-9 66-23", "#fff0cf", 7) + stroke("M-62-7Q0 3 66-9", "#7d4522", 1.6)))
+            clipped(hull,
+                    stroke("M-62-21Q0-9 66-23", "#fff0cf", 7) + stroke("M-62-7Q0 3 66-9", "#7d4522", 1.6)))

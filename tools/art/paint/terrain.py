@@ -32,15 +32,20 @@ def strewn(rng, area, count):
 
 
 def patch(rng, x, y, size, squash=0.42):
-    return spline([(px, y + (py - y) * squash) for px, py in jittered(rng, oval(x, y, size, size, 8), size * 0.3)], True, 5)
+    return spline([(px, y + (py - y) * squash) for px, py in jittered(rng, oval(x, y, size, size, 8), size * 0.3)],
+                  True, 5)
 
 
 def surface(rng, outline, soil, busy=1.0):
     """The top of a piece of land: mottled, grained and lit along its rim."""
     area = bounds(outline)
     amount = (area[2] - area[0]) * (area[3] - area[1]) / 10000 * busy
-    marks = [flat(patch(rng, x, y, rng.uniform(25, 95)), rng.choice([light(soil.far, 0.3), dark(soil.near, soil.mottle)]), 0.2)
-             for x, y in strewn(rng, area, round(amount * 1.1) + 2)]
+    marks = [
+        flat(patch(rng, x, y, rng.uniform(25, 95)), rng.choice([light(soil.far, 0.3),
+                                                                dark(soil.near, soil.mottle)]), 0.2)
+        for x, y in strewn(rng, area,
+                           round(amount * 1.1) + 2)
+    ]
     for colour in (dark(soil.near, 0.3), light(soil.far, 0.5)):
         grain = "".join(f"M{x:.0f} {y:.0f}{GRAINS[soil.grain]}" for x, y in strewn(rng, area, round(amount * 1.3) + 1))
         marks.append(stroke(grain, colour, 2.2, 0.5))
@@ -54,14 +59,16 @@ def _column(rng, a, b, drop, lean, rock):
     colour = tone(rock, -0.1 - 0.3 * facing + rng.uniform(-0.09, 0.09))
     blocks = max(1, round(drop / rng.uniform(30, 60)))
     cuts = [0, *((i + rng.uniform(-0.25, 0.25)) / blocks for i in range(1, blocks)), 1]
-    rows = [[(x + (lean[0] - x) * lean[1] * t ** 1.7, y + drop * t) for x, y in (a, b)] for t in cuts]
+    rows = [[(x + (lean[0] - x) * lean[1] * t**1.7, y + drop * t) for x, y in (a, b)] for t in cuts]
     parts = []
     for depth, (p, q), (s, r) in reversed(list(zip(cuts, rows, rows[1:]))):
         mx, my = lerp(s, r, rng.uniform(0.3, 0.7))
         shade = tone(colour, -0.3 * depth + rng.uniform(-0.04, 0.04))
-        parts += [solid([p, q, r, (mx, my + 6), s], shade, gradient(light(shade, 0.1), dark(shade, 0.2)), 1.6),
-                  flat([p, lerp(p, q, 0.28), lerp(s, r, 0.2), s], SHADOW, 0.14),
-                  stroke(moved([lerp(q, p, 0.12), lerp(r, s, 0.12)], 0, 2), light(shade, 0.5), 2.2, 0.4)]
+        parts += [
+            solid([p, q, r, (mx, my + 6), s], shade, gradient(light(shade, 0.1), dark(shade, 0.2)), 1.6),
+            flat([p, lerp(p, q, 0.28), lerp(s, r, 0.2), s], SHADOW, 0.14),
+            stroke(moved([lerp(q, p, 0.12), lerp(r, s, 0.12)], 0, 2), light(shade, 0.5), 2.2, 0.4)
+        ]
     return "".join(parts)
 
 
@@ -82,8 +89,9 @@ def cliff(rng, outline, height, rock, hanging=False):
 
 def _overhang(rng, outline, soil):
     rim = every(outline, 21, True)
-    drips = "".join(disc(x, y + soil.lip * rng.uniform(0.1, 0.7), rng.uniform(10, 16), soil.lip * rng.uniform(0.5, 0.9))
-                    for (x, y), (_, down) in zip(rim, normals(rim, True)) if down > 0.35)
+    drips = "".join(
+        disc(x, y + soil.lip * rng.uniform(0.1, 0.7), rng.uniform(10, 16), soil.lip * rng.uniform(0.5, 0.9))
+        for (x, y), (_, down) in zip(rim, normals(rim, True)) if down > 0.35)
     skirt = data(moved(outline, 0, soil.lip * 0.5)) + data(outline) + drips
     return (at(0, 6, flat(skirt, SHADOW, 0.25)) + stroke(skirt, dark(soil.hem or soil.near, 0.6), 4) +
             flat(skirt, soil.hem or dark(soil.near, 0.2)))
@@ -114,15 +122,16 @@ def peak(rng, width, height, rock, cap=None, cap_share=0.42):
     body = [*west[::-1], *east[1:], (half * 0.6, width * 0.05), spine[-1], (-half * 0.55, width * 0.05)]
     marks = []
     if cap:
-        hem = [(half * (i / 7 - 1), -height * (1 - cap_share + (-1) ** i * rng.uniform(0.02, 0.1))) for i in range(15)]
+        hem = [(half * (i / 7 - 1), -height * (1 - cap_share + (-1)**i * rng.uniform(0.02, 0.1))) for i in range(15)]
         marks.append(flat([(-half, -height), *hem, (half, -height)], gradient("#ffffff", cap)))
     marks.append(flat([*spine, (half, width * 0.1), (half, -height)], "#2b2f86", 0.33))
     for side, colour, alpha in ((west, "#2b2f86", 0.16), (east, "#ffffff", 0.13)):
         for i in (1, 3, 5):
             start = lerp(side[i], spine[i], 0.35)
             foot = lerp(side[min(i + 3, 7)], spine[min(i + 3, 7)], 0.35)
-            marks.append(flat([start, lerp(side[i + 1], spine[i + 1], 0.75), foot,
-                               lerp(side[i + 1], spine[i + 1], 0.45)], colour, alpha))
+            marks.append(
+                flat([start, lerp(side[i + 1], spine[i + 1], 0.75), foot,
+                      lerp(side[i + 1], spine[i + 1], 0.45)], colour, alpha))
     return solid(body, rock, edge=2.5) + clipped(body, "".join(marks))
 
 
@@ -153,11 +162,15 @@ def crag(rng, width, height, soil):
     for x, y, girth, share in ((side * 0.33, -0.03, 0.22, 0.7), (0, 0, 0.42, 1), (-side * 0.32, 0.07, 0.24, 0.42)):
         waist = height * share * rng.uniform(0.4, 0.65) if height * share > width * 0.7 else 0
         if waist:
-            parts.append(at(width * x, width * y, _ledge(rng, width * girth * 1.15, waist, soil.rock, light(soil.rock, 0.25))))
-        parts.append(at(width * (x + rng.uniform(-0.03, 0.03)), width * y - waist,
-                        _ledge(rng, width * girth * 0.95, height * share - waist, soil.rock, soil.far)))
+            parts.append(
+                at(width * x, width * y, _ledge(rng, width * girth * 1.15, waist, soil.rock, light(soil.rock, 0.25))))
+        parts.append(
+            at(width * (x + rng.uniform(-0.03, 0.03)), width * y - waist,
+               _ledge(rng, width * girth * 0.95, height * share - waist, soil.rock, soil.far)))
     for side, size in ((-0.52, 0.17), (0.44, 0.13), (-0.3, 0.09)):
-        parts.append(at(width * side, width * (0.2 - size * 0.8), _ledge(rng, width * size, width * size, soil.rock, light(soil.rock, 0.25))))
+        parts.append(
+            at(width * side, width * (0.2 - size * 0.8),
+               _ledge(rng, width * size, width * size, soil.rock, light(soil.rock, 0.25))))
     return "".join(parts)
 
 
@@ -165,12 +178,16 @@ def _ledge(rng, half, height, rock, cap):
     angles = [0, *(angle + rng.uniform(-13, 13) for angle in (42, 78, 108, 142)), 180, 235, 300]
     foot = [polar(angle, half * rng.uniform(0.95, 1.05), 0.27) for angle in angles]
     top = [(x * rng.uniform(0.8, 0.9), y * 0.8 - height * rng.uniform(0.96, 1.04)) for x, y in foot]
-    faces = "".join(flat([foot[i], foot[i + 1], top[i + 1], top[i]], gradient(tone(rock, shade), tone(rock, shade - 0.16)))
-                    for i, shade in enumerate((-0.4, -0.24, -0.08, 0.1, 0.0)))
-    cracks = "".join(data([top[i], *jittered(rng, [lerp(top[i], foot[i], 0.35)], half * 0.05), lerp(top[i], foot[i], rng.uniform(0.5, 0.9))], False)
-                     for i in (1, 2, 4))
-    return (stroke([*foot[:6], *top[5:], top[0]], dark(rock, 0.62), 4, closed=True) + faces + stroke(cracks, dark(rock, 0.55), 1.6, 0.6) +
-            flat(top, cap) + stroke(top[:6], light(cap, 0.4), 2, 0.8))
+    faces = "".join(
+        flat([foot[i], foot[i + 1], top[i + 1], top[i]], gradient(tone(rock, shade), tone(rock, shade - 0.16)))
+        for i, shade in enumerate((-0.4, -0.24, -0.08, 0.1, 0.0)))
+    cracks = "".join(
+        data([
+            top[i], *jittered(rng, [lerp(top[i], foot[i], 0.35)], half * 0.05),
+            lerp(top[i], foot[i], rng.uniform(0.5, 0.9))
+        ], False) for i in (1, 2, 4))
+    return (stroke([*foot[:6], *top[5:], top[0]], dark(rock, 0.62), 4, closed=True) + faces +
+            stroke(cracks, dark(rock, 0.55), 1.6, 0.6) + flat(top, cap) + stroke(top[:6], light(cap, 0.4), 2, 0.8))
 
 
 def stack(rng, width, height, soil, hanging=False):
