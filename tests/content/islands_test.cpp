@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kTreasureCards = 9;
 constexpr int kFixedRewardBox = 1;
-/// A marker is 88 x 78, so two that are this far apart cannot touch.
-constexpr float kMarkerDistance = 118;
+/// With its stars.
+constexpr engine::Vec2 kMarkerSize{88, 89};
 
 std::vector<int> Consecutive(int first, int count) {
     std::vector<int> numbers(count);
@@ -48,7 +48,9 @@ protected:
         EXPECT_EQ(points.size(), count) << places;
         for (std::size_t i = 0; i < points.size(); ++i) {
             for (std::size_t j = 0; j < i; ++j) {
-                EXPECT_GE(glm::distance(points[i], points[j]), kMarkerDistance) << j << " and " << i << ": " << places;
+                const engine::Vec2 apart = glm::abs(points[i] - points[j]);
+                EXPECT_TRUE(apart.x >= kMarkerSize.x || apart.y >= kMarkerSize.y)
+                    << j << " and " << i << ": " << places;
             }
         }
     }
