@@ -162,7 +162,8 @@ void GameRedRainView::PayOut() {
         ShowGold();
     }
     SoundMgr::GetInstance().Play2DSound(AudioType::SRedRainGold);
-    GameUtil::CreateAniGoldOne(At("AdaptScreen/GoldBornPos"), At("AdaptScreen/HandCount"), static_cast<float>(payout_));
+    Node& goldStart = At("AdaptScreen/GoldBornPos");
+    GameUtil::CreateAniGoldOne(goldStart, goldStart, static_cast<float>(payout_));
 }
 
 void GameRedRainView::HandOver() {

@@ -4,8 +4,8 @@ import math
 import random
 
 BANKS = {  # seed, lit side, shaded side
-    "cloud_far": (3, "#e3f2ff", "#a9d2f5"),
-    "cloud_near": (8, "#ffffff", "#cfe7fb"),
+    "cloud_far": (3, "#d9edff", "#93c4f2"),
+    "cloud_near": (8, "#ffffff", "#b4d9fa"),
 }
 
 
@@ -16,7 +16,7 @@ def billow(generator, x, y, radius):
         angle = (step + generator.random() * 0.6) * math.tau / 8
         puffs.append((x + radius * 0.8 * math.cos(angle), y + radius * 0.62 * math.sin(angle), radius * generator.uniform(0.4, 0.56)))
     shade = "".join(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.0f}"/>' for x, y, r in puffs)
-    light = "".join(f'<circle cx="{x - r * 0.04:.0f}" cy="{y - r * 0.13:.0f}" r="{r * 0.86:.0f}"/>' for x, y, r in puffs)
+    light = "".join(f'<circle cx="{x - r * 0.04:.0f}" cy="{y - r * 0.2:.0f}" r="{r * 0.8:.0f}"/>' for x, y, r in puffs)
     return shade, light
 
 
@@ -31,6 +31,6 @@ def bank(seed, lit, shaded):
 
 
 def files():
-    haze = '<defs><filter id="haze"><feGaussianBlur stdDeviation="7"/></filter></defs>'
+    haze = '<defs><filter id="haze"><feGaussianBlur stdDeviation="13"/></filter></defs>'
     banks = "".join(f'<svg id="{name}" viewBox="0 0 1760 1700" data-density="0.6">{bank(*look)}</svg>' for name, look in BANKS.items())
     yield "GUI/Atlas/Transition/clouds.svg", f'<svg xmlns="http://www.w3.org/2000/svg">{haze}{banks}</svg>'
