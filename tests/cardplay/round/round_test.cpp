@@ -1,0 +1,171 @@
+#include "cardplay/card/card.h"
+#include "cardplay/deal/game_level_manager.h"
+#include "cardplay/model/game_card_manager.h"
+#include "core/events/event_manager.h"
+#include "core/managers.h"
+#include "data/progress/game_play_manager.h"
+#include "data/util/game_util.h"
+#include "engine/core/log.h"
+#include "features/guide/game_guid_manager.h"
+#include "support/faces.h"
+#include "support/level_test.h"
+
+namespace {
+
+constexpr std::string_view kWildLabel = "GameView/GameCardArea/HandCardArea/Image/universalNum";
+constexpr std::string_view kLinkArea = "GameView/GameUIArea/DeskTopArea/RightArea/LinkArea/";
+
+class Round : public LevelTest {
+protected:
+    /// Once the flying labels have landed.
+    int GoldWon() {
+        game->Run(1.1);
+        return Gold() - kStartGold;
+    }
+    std::pair<int, std::string> LinkBar() const {
+        return {game->At(fmt::format("{}linkProcess", kLinkArea)).ChildCount(),
+                game->TextOf(fmt::format("{}linkGold/linkGoldNum", kLinkArea))};
+    }
+};
+
+}  // namespace
+
+TEST_F(Round, ACardIsRevealedOnlyWhenItsLastCoverLeavesAndKeepsItsFace) {
+    LayOut({2, 2}, 3);
+    layout.mask(2) = "1|1,2";
+    layout.fmask(1) = "1,2|2";
+    Start("5 6 9", "4");
+    PlayCards("5");
+    EXPECT_EQ(CardMgr().GetDeskShowCards().size(), 1u);
+    PlayCards("6");
+    const auto revealed = CardMgr().GetDeskShowCards();
+    ASSERT_EQ(revealed.size(), 2u);
+    EXPECT_EQ(revealed[0]->ColorNum, Faces("9")[0]);
+    EXPECT_EQ(revealed[1]->ColorNum, kFallbackFace) << "the library has run dry";
+    player->WaitForTurn();
+    EXPECT_FALSE(player->Play(revealed[0]));
+
+    player->Undo();
+    EXPECT_TRUE(revealed[0]->IsBack && !revealed[0].widget->isCanClick);
+    game->Run(0.3);
+    PlayCards("6");
+    EXPECT_EQ(revealed[0]->ColorNum, Faces("9")[0]);
+}
+
+TEST_F(Round, LinkStagesPayAndALoopingLinkStartsOver) {
+    rules.linkLoop = "TRUE";
+    LayOut({5, 5, 5}, 3);
+    Start("2 3 4 5 6 7 8 9 T J Q K A 2 8", "A");
+    PlayCards("2 3 4 5");
+    EXPECT_EQ(GoldWon(), 11 + 12 + 13 + 14 + 40);
+    EXPECT_EQ(LinkBar(), std::pair(5, std::string("70")));
+
+    player->Undo();
+    EXPECT_EQ(GoldWon(), 11 + 12 + 13 - 50);
+    EXPECT_EQ(LinkBar(), std::pair(4, std::string("40")));
+
+    PlayCards("5 6 7 8 9 T");
+    EXPECT_EQ(CardMgr().linkStep, LinkStep::three);
+    PlayCards("J Q K A 2");
+    EXPECT_EQ(GoldWon(), 14 * 10 + 14 * 15 / 2 + 40 + 70 + 500 - 50);
+    EXPECT_EQ(LinkBar(), std::pair(4, std::string("40")));
+}
+
+TEST_F(Round, AKeptLinkMakesAHandOfEveryFurtherPlayUntilADraw) {
+    rules.startLink = 3;
+    rules.linkType = 1;
+    LayOut({9}, 3);
+    Start("Ts Js Qs Ks As 2h 7 9 4", "9 8");
+    PlayCards("Ts Js Qs Ks As");
+    EXPECT_EQ(CardMgr().ResultCardTypeGold, 900);
+    PlayCards("2h");
+    EXPECT_EQ(CardMgr().ResultCardTypeGold, 900 + 700);
+    player->PlayWild();
+    PlayCards("7");
+    EXPECT_EQ(CardMgr().ResultCardTypeGold, 900 + 700 + 500) << "no hand pays like a run";
+    EXPECT_EQ(CardMgr().ResultCardTypeScore, 5000 + 3000) << "but scores nothing";
+    player->Draw();
+    PlayCards("9");
+    EXPECT_EQ(CardMgr().GetLinkCard(), Faces("9"));
+}
+
+TEST_F(Round, WildCardsCostItemsFirstAndAnUndoReturnsWhatWasPaid) {
+    Start("2 4 6 8 T", "K", [](PreparedSave& save) { save.player.PlayerUniversal = 1; });
+    EXPECT_EQ(game->TextOf(kWildLabel), "X1");
+    player->PlayWild();
+    EXPECT_FALSE(player->PlayWild()) << "not on another wild card";
+    EXPECT_EQ(game->TextOf(kWildLabel), "100");
+    PlayCards("2");
+    player->PlayWild();
+    EXPECT_EQ(GoldWon(), 11 - 100);
+    EXPECT_EQ(game->TextOf(kWildLabel), "200");
+
+    // Items that arrive now must not turn the gold that was paid into an item.
+    PlayMgr().AddPlayerUniversal(2);
+    EventManager::Trigger(Event::CLOSEGETREWARD, RewardFromType{});
+    player->Undo();
+    EXPECT_EQ(GoldWon(), 11 - 50);
+    EXPECT_EQ(game->TextOf(kWildLabel), "X2");
+}
+
+TEST_F(Round, RefillsCostAnItemThenRisingGoldAndTheShopOpensWhenItIsShort) {
+    progress.gold = 550;
+    LayOut({1}, 1);
+    Start("7", "A A A A A A A A A A A A A A A A", [](PreparedSave& save) { save.player.PlayerAddFive = 1; });
+    for (int goldLeft : {550, 350, 50}) {
+        ASSERT_TRUE(player->Refill());
+        EXPECT_EQ(Gold(), goldLeft);
+        for (int card = 0; card < 5; ++card) ASSERT_TRUE(player->Draw());
+    }
+    EXPECT_FALSE(player->Refill());
+    EXPECT_TRUE(game->Shows("GameShopView"));
+    EXPECT_EQ(Gold(), 50);
+}
+
+TEST_F(Round, AnAdGivesThreeCardsForNothing) {
+    LayOut({1}, 1);
+    Start("7", "A");
+    EventManager::Trigger(Event::ADDINTERCARDTOHANDAREA);
+    EXPECT_EQ(CardMgr().handList.size(), 3u);
+    EXPECT_EQ(GoldWon(), 0);
+}
+
+TEST_F(Round, TheStockOpensWithABlankAtABreakAndHelpsMoreWithEachFruitlessDraw) {
+    library.interNum = 3;
+    weights = {kLevel, 100, 0, 40, "5", 0, 0, 0, "0"};
+    LayOut({2}, 4);
+    Start("7 7");
+    EXPECT_TRUE(LevelPlayer::PlayableCards().empty());
+    player->Draw();
+    EXPECT_FALSE(LevelPlayer::PlayableCards().empty());
+    EXPECT_EQ(LevelMgr().s3, 30);
+    player->Draw();
+    EXPECT_EQ(LevelMgr().s3, 30) << "a missed play starts the drift over";
+    PlayCards("7");
+    EXPECT_EQ(LevelMgr().s3, 40);
+}
+
+TEST_F(Round, ALevelThatCannotBeBuiltIsRefusedBeforeItIsPaid) {
+    rules.levelCost = 300;
+    layout.rota(2) = "0";
+    OpenStartPage();
+    Tap("GameStartView/PanelArea/bottomArea/Btn_Play");
+    EXPECT_EQ(Gold(), kStartGold);
+    EXPECT_THAT(game->Pages(), testing::IsSupersetOf({"GameStartView", "TipView"}));
+    const auto namesTheRow = testing::HasSubstr("HeldraMapData row 4: card 2 has no angle");
+    EXPECT_THAT(engine::RecentLog(), testing::Contains(testing::Field(&engine::LogEntry::text, namesTheRow)));
+}
+
+TEST_F(Round, ADrawThatOpensOneSpotlightDoesNotMakeAnotherCurrent) {
+    progress.tutorial = true;
+    Start("5 5 5 5 5", "4 K Q", [](PreparedSave& save) {
+        std::erase(save.player.GuideCompelete, static_cast<int>(GuideStep::DrawCard));
+        save.player.PlayerFirstAnalyticsData.UseFallBack = false;
+    });
+    ASSERT_TRUE(GameUtil::CheckCurLevelIsGuide(GuideStep::Undo, kLevel));
+    player->Draw();  // It misses a play and leaves none.
+    EXPECT_EQ(GuideMgr().CurGuideStep, GuideStep::DrawCard);
+    EXPECT_EQ(PlayMgr().GetPlayerBackCard(), 0);
+    player->Draw();
+    EXPECT_FALSE(game->Shows("GameGuideView"));
+}
