@@ -8,6 +8,8 @@ CAPTIONS = [  # path below GUI/Atlas, words, width, font size, outline, letters
     ("GamePig/img_text_open", "OPEN", 220, 56, "#2a7d12", "#fff"),
     ("GamePig/img_text_open1", "SMASH", 220, 56, "#2a7d12", "#fff"),
     ("GameResult/img_text_next", "NEXT", 220, 56, "#2a7d12", "#fff"),
+    ("GameResult/img_text_play", "PLAY", 220, 56, "#2a7d12", "#fff"),
+    ("GameGuide/img_text_gotit", "GOT IT", 220, 56, "#2a7d12", "#fff"),
     ("GameResult/img_text_tomap", "TO MAP", 260, 56, "#2a7d12", "#fff"),
 ]
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
 
 #include "cardplay/deal/game_level_manager.h"
 #include "core/managers.h"
@@ -32,6 +35,7 @@ namespace {
 /// The `jumpType` of a panel whose button opens the sign-in page.
 constexpr int kJumpToSignIn = 3;
 constexpr float kScreenMargin = 12;
+constexpr float kFrameMargin = 18;
 /// How near a pointer may come to the bubble's round corners.
 constexpr float kPointerMargin = 58;
 
@@ -90,6 +94,7 @@ void GameGuideView::InitGuide() {
 void GameGuideView::ShowTip() {
     guideTips->SetActive(true);
     SetGuideTip();
+    FrameTarget();
     if (const auto text = TipText()) guideTips->Get<Text>("guideDes").SetText(*text);
     TimerMgr::Instance().AddTimer(*this, TimerName::kTipsGuideTime, showTime, [this] { EndTip(); });
 }
@@ -110,9 +115,19 @@ void GameGuideView::SetGuideTip() {
     guideTips->SetPosition(position);
 
     for (const std::string_view name : kPointers) guideTips->At(name).SetActive(name == pointerName);
+    const float aim = targetImg->GetNode().WorldBounds().Centre().x;
     Node& pointer = guideTips->At(pointerName);
-    const float x = std::clamp(target.x - position.x, tip.min.x + kPointerMargin, tip.max.x - kPointerMargin);
+    const float x = std::clamp(aim - position.x, tip.min.x + kPointerMargin, tip.max.x - kPointerMargin);
     pointer.SetPosition({x, pointer.Position().y});
+}
+
+void GameGuideView::FrameTarget() {
+    Node& frame = At("GuideFocus");
+    frame.SetActive(true);
+    frame.SetPosition(targetImg->GetNode().WorldBounds().Centre());
+    frame.SetSize(targetImg->GetNode().Size() + 2 * kFrameMargin);
+    const Vec2 up = targetImg->GetNode().WorldTransform().yAxis;
+    frame.SetAngle(glm::degrees(std::atan2(-up.x, up.y)));
 }
 
 std::optional<std::string> GameGuideView::TipText() const {

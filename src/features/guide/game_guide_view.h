@@ -20,6 +20,7 @@ public:
     void Update(float deltaTime) override;
 
     GuideStep Step() const;
+    engine::Image& Target() const { return *targetImg; }
     void OnClickJump();
 
 private:
@@ -29,6 +30,7 @@ private:
     void InitGuide();
     void ShowTip();
     void SetGuideTip();
+    void FrameTarget();
     std::optional<std::string> TipText() const;
     void EndTip();
     void ShowSpotlight();

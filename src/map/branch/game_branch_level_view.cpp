@@ -1,7 +1,6 @@
 #include "map/branch/game_branch_level_view.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/events/event_manager.h"
 #include "core/managers.h"
@@ -20,7 +19,6 @@ using namespace engine;
 namespace {
 
 constexpr float kBoxScale = 0.8f;
-constexpr float kStoneSpacing = 44;
 
 }  // namespace
 
@@ -55,7 +53,6 @@ void GameBranchLevelView::Refresh() {
     InitLevel();
     InitMoveBoxPos();
     InitBox();
-    LayTrail();
     const bool wonHere = std::ranges::count(cell::ToInts(branchConfig->allLevels), PlayMgr().selectLevelId) > 0;
     if (PlayMgr().isMoveTargetLevel && wonHere) {
         PlayMoveAni();
@@ -77,22 +74,6 @@ void GameBranchLevelView::InitMoveBoxPos() {
 void GameBranchLevelView::InitBox() {
     for (const auto& box : PlaceBoxes("BoxBigItem", kBoxScale, *boxRoot, branchConfig->boxId, branchConfig->boxPos)) {
         IsLandView->AddBoxToList(box->boxId, *box);
-    }
-}
-
-/// All branches share one picture, so the stepping stones from marker to marker and on to the last box are laid here.
-void GameBranchLevelView::LayTrail() {
-    std::vector<Vec2> stops = ParsePoints(branchConfig->levelPos);
-    if (const auto boxes = ParsePoints(branchConfig->boxPos); !boxes.empty()) stops.push_back(boxes.back());
-    Node& trail = At("PanelArea/BackGround/Trail");
-    trail.DestroyChildren();
-    for (std::size_t stop = 1; stop < stops.size(); ++stop) {
-        const float strides = std::round(glm::distance(stops[stop - 1], stops[stop]) / kStoneSpacing);
-        for (int stride = 1; stride < static_cast<int>(strides); ++stride) {
-            Node& stone = At("PanelArea/BackGround/stone").CopyTo(trail);
-            stone.SetPosition(glm::mix(stops[stop - 1], stops[stop], static_cast<float>(stride) / strides));
-            stone.SetActive(true);
-        }
     }
 }
 

@@ -29,7 +29,6 @@ private:
     void InitLevel();
     void InitMoveBoxPos();
     void InitBox();
-    void LayTrail();
     void InitMoveImgPos();
     GameLevelItem& GetArrowApearPos() const;
     void PlayMoveAni();

@@ -1,17 +1,15 @@
 #include <algorithm>
 #include <array>
 
+#include "cardplay/level_page/gold_label.h"
 #include "cardplay/start/game_start_view.h"
 #include "core/events/event_manager.h"
 #include "core/game_const_config.h"
 #include "core/managers.h"
-#include "core/resources/asset_path.h"
-#include "core/resources/pool_helper.h"
 #include "core/timers/timer_mgr.h"
 #include "data/progress/game_play_manager.h"
 #include "data/tables/rows.h"
 #include "data/util/game_util.h"
-#include "engine/scene/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "features/dialogs/game_common_view.h"
@@ -135,18 +133,11 @@ void GameIsLandView::FirstGift() {
 }
 
 void GameIsLandView::CreateAniGold(int num) {
-    const Layout* pattern = Layout::Load(AssetPath::AniPattro("GameGold"));
-    if (!pattern) return;
-    Node& label = PoolHelper::Spawn(*pattern);
-    label.Get<Text>("goldNum").SetNumber(num);
-    label.Get<Group>().alpha = 1;
-    label.SetParent(*uiLayer);
-    label.SetPosition({});
-    label.SetScale(1);
+    Node& label = GoldLabel::Spawn(*uiLayer, std::to_string(num));
     label.MoveTo(PositionOver(label, goldNum->GetNode()), kGoldFlightSeconds)
         .Ease(Ease::InOutSine)
-        .Then([this, pattern, &label, num] {
-            PoolHelper::Recycle(pattern, label);
+        .Then([this, &label, num] {
+            GoldLabel::Recycle(label);
             PayGold(num);
             if (IsLeaving()) return;
             if (GameStartView* start = ShowStartPage(kFirstLevel)) start->OnClickPlay();

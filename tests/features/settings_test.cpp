@@ -1,0 +1,79 @@
+#include "core/managers.h"
+#include "data/progress/game_play_manager.h"
+#include "data/storage/game_storage_manager.h"
+#include "engine/core/strings.h"
+#include "support/saves.h"
+
+namespace {
+
+class SettingsPages : public SavedGameTest {
+protected:
+    static constexpr std::string_view kCodeField = "GameSettingView/BackGround/InputPassWord";
+
+    void OpenSettings() {
+        LaunchAt({.level = 2});
+        Tap("GameIsLandView/UILayer/Btn_Setting");
+    }
+
+    void EnterCode(std::string_view code) {
+        for (int tap = 0; tap < 15; ++tap) {
+            ASSERT_FALSE(game->Find(kCodeField));
+            Tap("GameSettingView/BackGround/VersionInfo");
+        }
+        Tap(kCodeField);
+        game->Type(code);
+    }
+
+    void Rename(std::string_view name) {
+        Tap("GamePlayerInfoView/BackGround/CenterArea/UserNameInfo/Btn_Name");
+        game->Type(name);
+    }
+};
+
+}  // namespace
+
+TEST_F(SettingsPages, ASwitchFlipsOnceForADoubleTapAndLasts) {
+    constexpr std::string_view kKnob = "GameSettingView/BackGround/CenterArea/music/musicTog/Image/Btn_Music";
+    OpenSettings();
+    EXPECT_FALSE(game->Find("GameSettingView/BackGround/Btn_Quit"));
+    Tap(kKnob);
+    game->Tap(kKnob);
+    Restart();
+    Tap("GameIsLandView/UILayer/Btn_Setting");
+    EXPECT_EQ(game->At(kKnob).Position(), engine::Vec2(50, 3));
+    EXPECT_FALSE(StorageMgr().GetValue(SettingKey::kMusic, true));
+    EXPECT_TRUE(StorageMgr().GetValue(SettingKey::kSound, true));
+}
+
+TEST_F(SettingsPages, WithoutACodeNothingOpensTheDebugPage) {
+    OpenSettings();
+    EnterCode("");
+    EXPECT_FALSE(game->Shows("GameDebugView"));
+    EXPECT_TRUE(game->Shows("TipView"));
+}
+
+TEST_F(SettingsPages, OnlyTheSetCodeOpensTheDebugPage) {
+    UseSettings({{"debugAccessCode", "246810"}});
+    OpenSettings();
+    EnterCode("24681");
+    EXPECT_FALSE(game->Shows("GameDebugView"));
+    EnterCode("246810");
+    EXPECT_TRUE(game->Shows("GameDebugView"));
+    EXPECT_FALSE(game->Shows("GameSettingView"));
+}
+
+TEST_F(SettingsPages, ANameIsKeptAsTypedUnlessItIsEmpty) {
+    LaunchAt({.level = 2});
+    Tap("GameIsLandView/UILayer/UserInfo/Btn_User");
+    std::string longName;
+    for (int letter = 0; letter < 100; ++letter) longName += "海";
+    Rename(longName);
+    EXPECT_EQ(engine::DecodeUtf8(PlayMgr().playerInfo.PlayerName).size(), 40);
+
+    Rename("<b>{0}%s 海");
+    Rename("");
+    EXPECT_TRUE(game->Shows("GameCommonView"));
+    EXPECT_EQ(game->TextOf("GameIsLandView/UILayer/UserInfo/userBack/userName"), "<b>{0}%s 海");
+    Restart();
+    EXPECT_EQ(PlayMgr().playerInfo.PlayerName, "<b>{0}%s 海");
+}

@@ -1,0 +1,76 @@
+#include "support/island_test.h"
+
+using testing::ElementsAre;
+
+using ArrowJourney = IslandTest;
+
+TEST_F(ArrowJourney, AWinLeadsToTheNextStop) {
+    struct Case {
+        int playerLevel, won;
+        std::string stop;
+        std::vector<std::string> pages;
+    };
+    const Case cases[] = {
+        {6, 6, "level7", {"GameIsLandView", "GameStartView"}},
+        {2, 2, "boxItem1", {"GameIsLandView", "GameGetRewardView"}},
+        {7, 2, "level3", {"GameIsLandView", "GameStartView"}},  // its box is open already
+        {9, 9, "level10", {"GameIsLandView", "GameBranchLevelView"}},
+        {10, 10, "level11", {"GameIsLandView", "GameBranchLevelView", "GameStartView"}},
+        {12, 12, "boxItem4", {"GameIsLandView", "GameBranchLevelView", "GameGetRewardView"}},
+        {14, 12, "level13", {"GameIsLandView", "GameStartView"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("won {} at level {}", test.won, test.playerLevel));
+        LaunchAt({.level = test.playerLevel});
+        ReturnFromWinning(test.won);
+        game->Run(5);
+        EXPECT_EQ(UnderArrow(), test.stop);
+        EXPECT_EQ(game->Pages(), test.pages);
+        EXPECT_FALSE(PlayMgr().isMoveTargetLevel);
+        Quit();
+    }
+}
+
+TEST_F(ArrowJourney, ABranchOpensOnEntryAndClosesOntoItsRoot) {
+    LaunchAt({.level = 11});
+    game->Run(1);
+    EXPECT_EQ(UnderArrow(), "level11");
+    EXPECT_TRUE(game->Find("GameBranchLevelView/PanelArea/BackGround/BoxTips"));
+    Tap("GameBranchLevelView/PanelArea/BackGround/CloseBtn");
+    game->Run(1);
+    EXPECT_EQ(UnderArrow(), "levels1");
+
+    Tap(Marker("s1") + "/openInfo");
+    Tap("GameBranchLevelView/PanelArea/BackGround/LevelRoot/level10/openInfo");
+    WaitForPage("GameStartView");
+    EXPECT_EQ(UnderArrow(), "level10");
+}
+
+TEST_F(ArrowJourney, TheBoxOfABranchLeadsOutOfIt) {
+    LaunchAt({.level = 12});
+    ReturnFromWinning(12);
+    Walker().WalkToStartPage();
+    EXPECT_THAT(game->Pages(), ElementsAre("GameIsLandView", "GameStartView"));
+    EXPECT_EQ(UnderArrow(), "level13");
+    EXPECT_EQ(PlayMgr().GetPlayerGoldNum(), kGold + 4000);
+}
+
+TEST_F(ArrowJourney, APageThatIsGoneDoesNotGoOn) {
+    LaunchAt({.level = 6});
+    ReturnFromWinning(6);
+    game->Run(0.5);
+    PageMgr::CloseAndDestroyPage<GameIsLandView>();
+    game->Run(3);
+    EXPECT_THAT(game->Pages(), testing::IsEmpty());
+}
+
+using LastLevel = SavedGameTest;
+
+TEST_F(LastLevel, ItsWinIsAnsweredWithANotice) {
+    LaunchAt({.level = 300});
+    PageMgr::CloseAndDestroyPage<GameIsLandView>(true);
+    PlayMgr().AddLevelId();
+    PageMgr::ShowPage<GameIsLandView>();
+    game->Run(3);
+    EXPECT_THAT(game->Pages(), ElementsAre("GameIsLandView", "GameCommonView"));
+}
