@@ -137,11 +137,11 @@ def paint(scene):
     scene.path("#f4e6d4", paved=True, planks="#e0845c", rails=RED)
 
     scene.landmark(600, -120, pagoda(), 1.02, (90, 300))
-    scene.landmark(410, 30, tea_house(), 0.8, (66, 70))
+    scene.landmark(480, 40, tea_house(), 0.75, (66, 70))
     scene.landmark(-560, -206, tea_house(), 0.75, (60, 70))
     scene.put(-186, 470, mirrored(at(41, 0, props.awash("", 16))) + torii(), 1.05)
     scene.landmark(-640, 26, props.rocks(rng, "#9a94ac", "#8cc86c"), 0.7, (70, 30))
-    for x, y in ((510, -84), (690, -92), (-590, 190), (250, 290), (-150, 10), (560, 30)):
+    for x, y in ((510, -84), (690, -92), (-590, 190), (250, 290), (-150, 10), (350, 24)):
         scene.landmark(x, y, stone_lantern(), 0.9, (16, 44))
     scene.scatter([cherry(rng, colour) for colour in PINKS], 30, (LAWN, ), (46, 120), (0.55, 0.95))
     scene.scatter([bamboo(rng) for _ in range(2)], 9, (LAWN, ), (24, 110), (0.6, 0.85))

@@ -126,7 +126,7 @@ def sea(rng, _):
             sky.clouds(rng, ((-1000, -420, 380), (1080, -120, 420), (-1080, 60, 440), (560, -440, 260),
                              (-820, 0, 220)), "#eaf4ff", "#a8ccf8") + cloud_bank(rng, 330, 340, "#dce6ff", "#a8bcf5") +
             cloud_bank(rng, 500, 460, "#f4f2ff", "#bcc4f8") + cloud_bank(rng, 700, 600, "#ffffff", "#d8d4fa") +
-            at(-385, -400, balloon("#ff6f7d"), 0.7) + at(-1080, -150, balloon("#ffb02e"), 1.2) +
+            at(-760, -330, balloon("#ff6f7d"), 0.7) + at(-1080, -150, balloon("#ffb02e"), 1.2) +
             at(1100, 240, balloon("#a47aff"), 1.3) + sky.birds(rng, (260, -460, 460, -380), 4))
 
 
@@ -153,4 +153,4 @@ def desk(rng):
             at(260, -340, balloon("#ffb02e"), 0.55) + sky.birds(rng, (-420, -420, -160, -320), 4) +
             plants.lawn(rng, "-1300,300 -800,320 -300,346 300,346 800,320 1300,300",
                         Soil("#a8e080", "#4fac70", "", mottle=0.12)) + corner + at(0, 0, corner, flip=True) +
-            at(700, 440, sheep(rng), 2.2, flip=True))
+            at(640, 440, sheep(rng), 2.2, flip=True))

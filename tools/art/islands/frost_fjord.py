@@ -173,4 +173,4 @@ def desk(rng):
             terrain.hills("-1300,190 -800,220 -400,290 300,300 800,230 1300,180", "#dceafd", "#9fb8e6", rim="#ffffff") +
             terrain.shore(rng, "-1300,330 -700,370 -100,330 600,360 1300,320",
                           Soil("#d9e8fd", "#9fb8ea", "", "ripples", 0.08)) + corner + at(0, 20, corner, flip=True) +
-            at(-800, 480, snowman(), 2.1) + at(790, 490, penguin(), 2.3) + at(870, 510, penguin(), 1.6))
+            at(-800, 480, snowman(), 2.1) + at(610, 480, penguin(), 2.3) + at(690, 500, penguin(), 1.6))

@@ -155,7 +155,7 @@ def sea(rng, shores):
         for x, y, width, height in ((-880, -260, 90, 110), (890, -250, 100, 80), (-1090, 240, 150, 150), (1110, 380,
                                                                                                           130, 170)))
     return (water.open_sea(rng, "#1cc0c4", "#087c9e") + water.shallows(rng, shores, "#9af5d0") + pillars +
-            at(-60, -420, props.awash(props.sailboat("#fff0cf", "#f5a01f"), 66), 0.6))
+            at(20, -390, props.awash(props.sailboat("#fff0cf", "#f5a01f"), 66), 0.6))
 
 
 def tile(rng):
@@ -188,4 +188,4 @@ def desk(rng):
                           Soil("#fbcf84", "#e09a50", "", "ripples", 0.08)) + grove +
             at(-1080, 520, plants.thicket(rng, 360, "#6cb04a")) + at(-840, 500, urn(), 3) + at(-770, 520, urn(), 2) +
             at(1130, 420, obelisk(), 4) + at(900, 440, cactus("#ff6f9c"), 3.2) +
-            at(1020, 580, props.rocks(rng, "#d98a58"), 2.6) + at(780, 520, prickly_pear(), 2.4))
+            at(1020, 580, props.rocks(rng, "#d98a58"), 2.6) + at(680, 510, prickly_pear(), 2.4))

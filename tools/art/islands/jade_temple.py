@@ -205,7 +205,7 @@ def desk(rng):
             hazed(at(0, 140, temple(rng), 1.2), "#9cdcb0", 0.48) + hazed(forest(240, "#238c50", 300), "#4fb088", 0.42) +
             sky.mist(rng, (-1260, 150, 1260, 240), 10, "#d9ffe0", 0.25) +
             plants.lawn(rng, "-1300,220 -700,244 0,236 700,246 1300,216", Soil("#58ac54", "#1c6c48", "")) +
-            sky.rays(rng, -420, -900, (52, 61, 70, 81), 1500, "#fffbd0", 0.26) + at(800, 400, stone_head(rng), 2.3) +
+            sky.rays(rng, -420, -900, (52, 61, 70, 81), 1500, "#fffbd0", 0.26) + at(650, 390, stone_head(rng), 2) +
             side + at(0, 0, side, flip=True) + at(-770, 500, torch_lily(rng), 2.6) +
             at(-830, 250,
                props.column(56, STONE) + at(0, -66, toucan()), 2.2) +

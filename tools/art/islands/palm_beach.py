@@ -14,7 +14,7 @@ FALLS = ((90, -322, 40, 112), (100, -176, 58, 122))  # x, top, width, height
 # x, y and size of the palms that sway: the rigs draw them.
 BACK_PALMS = ((-50, -360, 0.75), (-170, -220, 0.85), (330, -230, 0.9), (-330, -130, 0.95), (480, -190, 0.9), (660, -130,
                                                                                                               0.8))
-FRONT_PALMS = ((-640, 390, 1.0), (770, 250, 1.05), (-770, 30, 0.8))
+FRONT_PALMS = ((-690, 370, 1.0), (770, 250, 1.05), (-770, 30, 0.8))
 
 
 def lighthouse():
@@ -99,7 +99,7 @@ def paint(scene):
     scene.landmark(660, 20, hut(), 0.8, (60, 90), flip=True)
     scene.put(590, -20, props.barrel())
     scene.put(-720, 130, parasol("#f0524d"), room=(70, 60))
-    scene.put(-700, 310, parasol("#ffb02e"), 0.9, (70, 60), flip=True)
+    scene.put(220, 446, parasol("#ffb02e"), 0.75, (70, 60), flip=True)
     scene.put(610, 395, jetty())
     scene.put(-420, 448, crab())
     scene.put(270, 205, props.fence(6), room=(60, 20))
@@ -129,7 +129,7 @@ def paint(scene):
 
 def sea(rng, shores):
     return (water.open_sea(rng, "#1fb0e0", "#0d62bd") + water.shallows(rng, shores, "#6df0dc") +
-            sky.clouds(rng, ((-1120, 640, 560), (1130, 690, 620), (-1130, -480, 380), (1160, -400, 330))))
+            sky.clouds(rng, ((-1130, 720, 480), (1150, 730, 480), (-1180, -480, 380), (1160, -400, 330))))
 
 
 def tile(rng):
@@ -167,4 +167,4 @@ def desk(rng):
             at(0, 22, terrain.hills(tide, "#e6c488", "#f3d79c")) + at(0, 74, terrain.shore(rng, tide, SAND)) +
             flat(foam, "#ffffff", 0.9) + stroke(moved(edge, 0, 18), "#ffffff", 20) + corner +
             at(0, 10, corner, flip=True) + at(-650, 440, props.starfish("#ff8a5c"), 2.6) +
-            at(690, 480, props.shell(edge=0.8), 2.4, 14) + at(740, 370, crab(), 1.8))
+            at(690, 480, props.shell(edge=0.8), 2.4, 14) + at(620, 380, crab(), 1.8))

@@ -28,6 +28,8 @@ FRONDS = {
                   at(0, 0, plants.frond(dark(plants.LEAF, shade), 0.9, 9), 3), 1.5)
     for *_, shade in plants.CROWN
 }
+UNDERGROWTH = Sprite("undergrowth", (-140, -170, 290, 220),
+                     at(0, 0, plants.broadleaf(random.Random(1), "#3fb457", 1), 2.8), 1.5)
 COCONUTS = Sprite("coconuts", (-50, -14, 100, 76), at(0, 0, plants.coconuts(), 3))
 LAVA_BUBBLE = Sprite(
     "lava_bubble", (-28, -26, 56, 38),
@@ -51,7 +53,7 @@ SNOWFLAKE = Sprite(
 def ocean(rng):
     rig = Rig("Map/ocean", "Dahai", 8)
     for x, y in points(
-            "-900,-60 -930,250 -800,480 -560,530 60,535 420,520 910,200 900,-10 820,-240 620,-370 -330,-360 -500,-410 "
+            "-900,-60 -930,250 -800,480 -560,530 60,535 420,520 910,200 900,-10 820,-240 -440,-320 -330,-360 -500,-410 "
             "-860,-330 -1100,80 1090,120 -1040,-220 1060,-260 -300,640 380,650 700,-560 -600,-600 1040,440 -1060,420"):
         rig.cycle(rig.bone(WAVE, x, y, rng.uniform(0.7, 1.1)), rng.random(), 2, x=(-18, 18), scale_y=(0.3, 1, 1, 0.3),
                   alpha=(0, 0.8, 0.8, 0))
@@ -76,14 +78,14 @@ def waterfall(rng):
 
 def boat(_):
     rig = Rig("Map/boat", "Boat", 12)
-    mooring = rig.bone(None, -400, -330, 0.62)
+    mooring = rig.bone(None, 680, -320, 0.62)
     rig.wave(mooring, "x", 26)
     for phase in (0, 0.5):
         rig.cycle(rig.bone(RIPPLE, 0, 4, parent=mooring), phase, 4, scale=(0.9, 1.7), alpha=(0, 0.8, 0.4, 0))
     hull = rig.bone(BOAT, parent=mooring)
     rig.wave(hull, "angle", 4, 4)
     rig.wave(hull, "y", 3, 4, 0.25)
-    for x, y, phase in ((520, -400, 0), (580, -430, 0.06), (470, -440, 0.12)):
+    for x, y, phase in ((480, -430, 0), (540, -460, 0.06), (430, -470, 0.12)):
         gull = rig.bone(None, x, y, 0.9)
         rig.wave(gull, "x", 90, 1, phase)
         rig.wave(gull, "y", 16, 2, phase)
@@ -113,6 +115,7 @@ def desk_palm(rng, path, clip, x, y, size):
         frond = rig.bone(FRONDS[shade], 0, 0, length, angle, rig.bone(None, 110, -700, parent=trunk, flip=flip))
         rig.wave(frond, "angle", rng.uniform(2, 4), 2, rng.random())
     rig.bone(COCONUTS, 110, -700, parent=trunk)
+    rig.wave(rig.bone(UNDERGROWTH, x, y + 50), "angle", 1.5, 2)
     return rig
 
 

@@ -200,5 +200,5 @@ def desk(rng):
             sky.mist(rng, (-1260, 60, 1260, 170), 16, "#c4e8e0", 0.24) +
             plants.lawn(rng, "-1300,240 -800,270 -200,300 400,292 900,262 1300,240", Soil("#456c68", "#252a4c", "")) +
             corner + at(0, 0, corner, flip=True) + at(-800, 400, gravestone(), 2.5) + at(-720, 510, pumpkin(), 2.3) +
-            at(830, 420, gravestone(True), 2.6) + at(780, 520, pumpkin(), 1.8) + at(790, 130, ghost(), 1.3) +
+            at(690, 410, gravestone(True), 2.6) + at(620, 500, pumpkin(), 1.8) + at(790, 130, ghost(), 1.3) +
             sky.motes(rng, (-1260, -50, 1260, 600), 44, "#d8ff7a", 15))
