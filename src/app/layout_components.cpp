@@ -1,6 +1,6 @@
 #include "app/layout_components.h"
 
-#include "core/util/type_name.h"
+#include "core/util/class_name.h"
 #include "devtools/console/cheat_widgets.h"
 #include "devtools/console/cheat_window.h"
 #include "devtools/editor/card_layout_func.h"
@@ -25,7 +25,7 @@ namespace {
 /// The tag of each is the name of its class.
 template <class... Components>
 void Register() {
-    (engine::RegisterComponent<Components>(TypeName<Components>()), ...);
+    (engine::RegisterComponent<Components>(ClassName<Components>()), ...);
 }
 
 }  // namespace

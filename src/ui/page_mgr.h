@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/util/type_name.h"
+#include "core/util/class_name.h"
 #include "ui/ui_page.h"
 
 /// Opens, refreshes, closes and destroys pages, by their class. Opening one never hides another.
@@ -22,11 +22,11 @@ public:
     /// there are values, and otherwise left alone. Literals and views of text arrive as std::string.
     template <class T, class... Values>
     static T& ShowPage(Values&&... values) {
-        std::shared_ptr<UIPage> page = Find(TypeName<T>());
+        std::shared_ptr<UIPage> page = Find(ClassName<T>());
         if (!page) page = std::make_shared<T>();
         PageData pageData;
         (pageData.push_back(Boxed(std::forward<Values>(values))), ...);
-        ShowPage(TypeName<T>(), page, std::move(pageData));
+        ShowPage(ClassName<T>(), page, std::move(pageData));
         return static_cast<T&>(*page);
     }
 
@@ -45,14 +45,14 @@ public:
     /// Hides and forgets it. It and its nodes go on working to the end of the frame, unless `isImm`.
     template <class T>
     static void CloseAndDestroyPage(bool isImm = false) {
-        CloseAndDestroyPage(TypeName<T>(), isImm);
+        CloseAndDestroyPage(ClassName<T>(), isImm);
     }
     static void CloseAndDestroyPage(std::string_view pageName, bool isImm = false);
 
     /// The page, open or hidden; null before its first show and once it has been destroyed.
     template <class T>
     static T* GetPageByName() {
-        return static_cast<T*>(Find(TypeName<T>()).get());
+        return static_cast<T*>(Find(ClassName<T>()).get());
     }
 
     /// Puts a page that belongs on the back stack on top of it.

@@ -7,7 +7,7 @@
 #include "core/log/debuger.h"
 #include "core/sound/sound_mgr.h"
 #include "core/timers/timer_mgr.h"
-#include "core/util/type_name.h"
+#include "engine/core/type_name.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"

@@ -182,7 +182,7 @@ void UIPage::FadeBackground(float from, float to, float seconds) {
 }
 
 void UIPage::ThrowWrongData(std::size_t index, const std::type_info& wanted) const {
-    const std::string found = index < m_data.size() ? FullTypeName(m_data[index].type()) : "nothing";
+    const std::string found = index < m_data.size() ? TypeName(m_data[index].type()) : "nothing";
     throw std::invalid_argument(
-        fmt::format("{} wants a {} as value {} of its data, but got {}", name, FullTypeName(wanted), index, found));
+        fmt::format("{} wants a {} as value {} of its data, but got {}", name, TypeName(wanted), index, found));
 }

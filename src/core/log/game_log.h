@@ -3,7 +3,7 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "core/util/type_name.h"
+#include "engine/core/type_name.h"
 
 namespace OrloFramework {
 
@@ -23,7 +23,7 @@ namespace GameLogExtension {
 /// Tagged with the object's type.
 template <class T>
 void LogError(const T& object, std::string_view message) {
-    GameLog::LogError(FullTypeName(typeid(object)), message);
+    GameLog::LogError(engine::TypeName(typeid(object)), message);
 }
 
 }  // namespace GameLogExtension

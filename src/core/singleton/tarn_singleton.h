@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/singleton/registered.h"
-#include "core/util/type_name.h"
+#include "core/util/class_name.h"
 #include "engine/core/log.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/scene.h"
@@ -63,7 +63,7 @@ protected:
     }
 
 private:
-    static std::string Name() { return TypeName<T>(); }
+    static std::string Name() { return ClassName<T>(); }
     static std::string NodeName() { return "(Singleton)" + Name(); }
 
     static void Generate() {

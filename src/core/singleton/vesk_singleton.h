@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/singleton/registered.h"
-#include "core/util/type_name.h"
+#include "core/util/class_name.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
@@ -13,7 +13,7 @@ template <class T>
 class VeskSingleton : public engine::Component {
 public:
     static T& Instance() {
-        if (!Registered<T>()) engine::Node::Create(TypeName<T>()).template Add<T>();
+        if (!Registered<T>()) engine::Node::Create(ClassName<T>()).template Add<T>();
         return *Registered<T>();
     }
 

@@ -25,7 +25,7 @@ void DebugManager::OnGUI(Gui& gui) {
         }
     });
     if (!state.DebugInfo) return;
-    gui.Window("Debug Error Window", errorInfoWindowRect, [&] {
+    gui.Window("Debug Error Window", Rect::FromSize({80, 20}, {800, 680}), [&] {
         gui.Scroll({0, 600}, Gui::Scrolling::Free, [&] {
             gui.Space(30);
             for (const std::string& text : state.errorInfoList) gui.Line(text);

@@ -21,7 +21,4 @@ public:
     static void Log(std::string text) { State().errorInfoList.push_back(std::move(text)); }
 
     void OnGUI(engine::Gui& gui) override;
-
-private:
-    engine::Rect errorInfoWindowRect = engine::Rect::FromSize({80, 20}, {800, 680});
 };

@@ -15,7 +15,7 @@ constexpr std::array kLevelColors{kWhite, Color{1, 0.85f, 0.3f}, Color{1, 0.45f,
 void LogViewer::OnGUI(Gui& gui) {
     gui.Panel("LogViewer", {Screen::Width() / 2 + 110, 0}, [&] { open_ ^= gui.Button("Log", {100, 50}); });
     if (!open_) return;
-    gui.Window("Log", window_, [&] {
+    gui.Window("Log", Rect::Around(Screen::Size() / 2.f, {1520, 800}), [&] {
         if (gui.Button("Clear")) cleared_ = LogCount();
         for (std::size_t level = 0; level < shown_.size(); ++level) {
             gui.SameLine();

@@ -10,8 +10,6 @@ class LogViewer : public engine::Overlay {
 public:
     void OnGUI(engine::Gui& gui) override;
 
-    bool IsOpen() const { return open_; }
-
 private:
     void ShowEntries(engine::Gui& gui) const;
 
@@ -20,5 +18,4 @@ private:
     std::array<bool, 3> shown_{true, true, true};
     /// How many entries have been cleared away.
     std::size_t cleared_ = 0;
-    engine::Rect window_ = engine::Rect::FromSize({200, 140}, {1520, 800});
 };

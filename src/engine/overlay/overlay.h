@@ -20,8 +20,8 @@ public:
     void Label(Vec2 position, std::string_view text, float fontSize, Color color = kWhite);
     /// A frameless place for controls. `id` tells it from the others.
     void Panel(const char* id, Vec2 position, const Content& content);
-    /// The user may move and size it, which changes `rect`. It stays on the screen.
-    void Window(const char* title, Rect& rect, const Content& content);
+    /// It stays where the user has moved and sized it to.
+    void Window(const char* title, const Rect& firstRect, const Content& content);
 
     // These go inside a panel or a window, each below the one before. A side of 0 fits the control.
     bool Button(const char* text, Vec2 size = {});

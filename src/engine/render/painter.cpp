@@ -66,7 +66,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, co
 }
 
 void Painter::DrawMesh(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> triangles) {
-    Add(RegionOf(sprite, 1), vertices, triangles);
+    DrawMesh(RegionOf(sprite, 1), vertices, triangles);
 }
 
 void Painter::DrawRegion(const TextureRegion& region, const Rect& rect, Color top, Color bottom, const Rect& part) {
@@ -74,10 +74,14 @@ void Painter::DrawRegion(const TextureRegion& region, const Rect& rect, Color to
     const auto uv = part.Corners();
     const Vertex corners[] = {{at[0], uv[0], bottom}, {at[1], uv[1], top}, {at[2], uv[2], top}, {at[3], uv[3], bottom}};
     constexpr int kQuad[] = {0, 1, 2, 2, 3, 0};
-    Add(region, corners, kQuad);
+    DrawMesh(region, corners, kQuad);
 }
 
-void Painter::Add(const TextureRegion& region, std::span<const Vertex> vertices, std::span<const int> triangles) {
+void Painter::SetClip(const Rect& worldRect) {
+    list_.SetClip(worldRect);
+}
+
+void Painter::DrawMesh(const TextureRegion& region, std::span<const Vertex> vertices, std::span<const int> triangles) {
     if (!region.texture || triangles.empty()) return;
     const bool solid = region.opaque && blend == Blend::Normal && alpha * vertices.front().color.a >= 1;
     // A veil covers the screen, and is much cheaper without a texture when there is no graphics card.

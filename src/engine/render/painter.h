@@ -33,9 +33,12 @@ public:
     /// Stretches the sprite over `rect`, keeping the size of its slices.
     void DrawSliced(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible);
     void DrawMesh(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> triangles);
+    void DrawMesh(const TextureRegion& region, std::span<const Vertex> vertices, std::span<const int> triangles);
     void DrawRegion(const TextureRegion& region, const Rect& rect, Color top, Color bottom,
                     const Rect& part = kWholeSprite);
 
+    /// For the rest of this graphic's drawing.
+    void SetClip(const Rect& worldRect);
     /// How many window pixels one unit of the present space covers.
     float PixelsPerUnit() const;
     Textures& GetTextures() { return textures_; }
@@ -48,7 +51,6 @@ public:
 
 private:
     const TextureRegion& RegionOf(const Sprite* sprite, float stretch);
-    void Add(const TextureRegion& region, std::span<const Vertex> vertices, std::span<const int> triangles);
 
     DrawList& list_;
     Textures& textures_;

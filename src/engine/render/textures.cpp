@@ -45,6 +45,7 @@ bool Textures::BeginFrame(float windowPixelsPerUnit) {
     shelves_.clear();
     small_.clear();
     white_.reset();
+    ++atlasGeneration_;
     return true;
 }
 

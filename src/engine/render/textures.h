@@ -28,6 +28,8 @@ public:
     const TextureRegion& OfVideo(const VideoFrame& frame);
     const TextureRegion& White();
     TextureRegion AddToAtlas(const Bitmap& bitmap);
+    /// Grows whenever the atlas is emptied.
+    int AtlasGeneration() const { return atlasGeneration_; }
 
 private:
     static constexpr int kLevels = 4;
@@ -54,6 +56,7 @@ private:
     std::vector<SdlPointer<SDL_Texture>> pages_;
     std::vector<Shelf> shelves_;
     int lastPageUsedHeight_ = 0;
+    int atlasGeneration_ = 0;
     std::unordered_map<int, std::array<std::optional<TextureRegion>, kLevels>> small_;
     std::unordered_map<int, Single> singles_;
     std::optional<TextureRegion> white_;
