@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "cardplay/card/card.h"
 #include "core/resources/asset_path.h"
 #include "devtools/editor/layout_export.h"
 #include "engine/core/log.h"
@@ -87,7 +86,7 @@ void CardLayoutFunc::OnClickAddCard() {
     LogInfo("添加牌");
 
     Node& card = Instantiate(AssetPath::UIPattro("HeldraCard"), *layers_.back());
-    if (auto* playing = card.TryGet<Card>()) playing->Destroy();
+    card.At("cardColor").SetActive(false);
     card.SetName(fmt::format("card{}", number));
     card.At("Text").SetActive(true);
     card.Get<Text>("Text").SetNumber(number);
