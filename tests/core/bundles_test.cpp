@@ -25,7 +25,8 @@ std::string BundleOf(std::string_view asset) {
 }
 
 bool Logged(std::string_view text) {
-    return std::ranges::any_of(engine::RecentLog(), [&](const auto& entry) { return entry.text.find(text) != std::string::npos; });
+    return std::ranges::any_of(engine::RecentLog(),
+                               [&](const auto& entry) { return entry.text.find(text) != std::string::npos; });
 }
 
 class Bundles : public GameTest {

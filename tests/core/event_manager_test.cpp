@@ -13,7 +13,8 @@ protected:
     EventBus() { StartEngine(); }
 
     void Listen(engine::Object& owner, std::string name) {
-        EventManager::Add(Event::ADDGOLD, owner, [this, name](int gold) { heard.push_back(name + std::to_string(gold)); });
+        EventManager::Add(Event::ADDGOLD, owner,
+                          [this, name](int gold) { heard.push_back(name + std::to_string(gold)); });
     }
 
     engine::Object a, b;

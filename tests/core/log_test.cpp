@@ -1,10 +1,11 @@
+#include "engine/core/log.h"
+
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "core/log/debuger.h"
 #include "core/log/game_log.h"
-#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/files/files.h"
 #include "support/game_test.h"
@@ -50,7 +51,8 @@ TEST_F(Logs, TaggedInformationNeedsItsSwitch) {
     Debuger::LogWarning("tag", "warned");
     Debuger::Switches() = {.EnableLog = true, .EnableTime = false, .EnableSave = true};
     Debuger::LogFormat("{} cards", 5);
-    EXPECT_THAT(RecentLog(before), ElementsAre(Field(&LogEntry::text, "> 12:00:00.000tag::warned"), Field(&LogEntry::text, "> 5 cards")));
+    EXPECT_THAT(RecentLog(before),
+                ElementsAre(Field(&LogEntry::text, "> 12:00:00.000tag::warned"), Field(&LogEntry::text, "> 5 cards")));
     EXPECT_EQ(ReadFile(DataFolder() / "DebugerLog/2026_03_02T12_00_00.log"), "[I]5 cards\n");
 }
 

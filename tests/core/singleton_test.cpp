@@ -1,6 +1,7 @@
+#include "core/singleton/singleton.h"
+
 #include <gmock/gmock.h>
 
-#include "core/singleton/singleton.h"
 #include "core/singleton/vesk_singleton.h"
 #include "core/util/routo_util.h"
 #include "support/game_test.h"

@@ -19,7 +19,8 @@ const std::string kSecondLongClip = "\1vorbis\0\0\0\0\1\1\0\0\0OggS\0\4\1\0\0\0\
 
 struct Sound : GameTest {
     void Begin(std::string_view moreRows = "") {
-        ReplaceAsset("Data/HeldraSoundConfig.tsv", fmt::format("id\tname\tassetPath\tdesc\n1\tn\ttune\td\n4\tn\tclick\td\n{}", moreRows));
+        ReplaceAsset("Data/HeldraSoundConfig.tsv",
+                     fmt::format("id\tname\tassetPath\tdesc\n1\tn\ttune\td\n4\tn\tclick\td\n{}", moreRows));
         ReplaceAsset("Audio/tune.ogg", kSecondLongClip);
         ReplaceAsset("Audio/click.ogg", kSecondLongClip);
         StartEngine();

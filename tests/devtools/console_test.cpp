@@ -38,7 +38,8 @@ TEST_F(Console, ShowsAndCopiesIdentitiesAndReopensOnItsLastCategory) {
     Tap("CheatRoot/open");
     EXPECT_EQ(LabelOf("视频广告"), "Video Ready:");
     Press("视频播放");
-    EXPECT_THAT(game->At(Row("平台", "/CheatObjects/DropDown")).Get<engine::Dropdown>().Options(), ElementsAre("GameAD"));
+    EXPECT_THAT(game->At(Row("平台", "/CheatObjects/DropDown")).Get<engine::Dropdown>().Options(),
+                ElementsAre("GameAD"));
 }
 
 TEST_F(Console, DrivesTheSecondAdLayer) {

@@ -26,7 +26,8 @@ struct DebugPage : DeveloperTest {
 };
 
 TEST_F(DebugPage, JumpsOnlyToALevelOfTheIsland) {
-    for (const auto& [map, level] : {std::pair{"x", "1"}, {"0", "1"}, {"10", "1"}, {"1", "0"}, {"9", "301"}, {"2", "15"}}) {
+    for (const auto& [map, level] :
+         {std::pair{"x", "1"}, {"0", "1"}, {"10", "1"}, {"1", "0"}, {"9", "301"}, {"2", "15"}}) {
         Jump(map, level);
         EXPECT_FALSE(game->Shows("GameCloudView")) << map << " " << level;
     }

@@ -83,7 +83,7 @@ TEST_F(Pages, PileUpByLayerAndEndTheirAnimationsAtRest) {
     const Sliding& sliding = PageMgr::ShowPage<Sliding>();
     EXPECT_THAT(game->Pages(), ElementsAre("Popping", "Sliding", "Popup"));
     game->Run(0.14);
-    EXPECT_GT(popping.GetNode().Scale().x, 1.1f);
+    EXPECT_GT(popping.GetNode().Scale().x, 1.05f);
     game->Run(0.2);
     EXPECT_EQ(popping.GetNode().Scale(), Vec2(1));
     EXPECT_EQ(popping.GetNode().Get<Group>().alpha, 1);

@@ -29,7 +29,8 @@ struct UiWidgets : GameTest {
 
 TEST_F(UiWidgets, DecorationsShrinkOrHideOnSmallScreens) {
     Build(R"(<Node name="n"><GameAdaptScreen/><GameAdaptHide/></Node>)");
-    const std::tuple<Vec2, float, bool> cases[] = {{{2400, 1080}, 1, true}, {{1280, 720}, 0.7f, true}, {{960, 540}, 0.4f, false}};
+    const std::tuple<Vec2, float, bool> cases[] = {
+        {{2400, 1080}, 1, true}, {{1280, 720}, 0.7f, true}, {{960, 540}, 0.4f, false}};
     for (const auto& [screen, scale, shown] : cases) {
         Screen::SetSize(screen);
         const Node& node = Instantiate("Sample", Scene::Root());
@@ -67,7 +68,8 @@ TEST_F(UiWidgets, ANestedListHandsSidewaysDragsToItsPager) {
 TEST_F(UiWidgets, ALongListKeepsOnlyTheCellsInView) {
     Node& content = Build(R"(<Node name="viewport" size="200 250">
         <Node name="content" anchor="top" pivot="0.5 1" size="200 0"><UILoopList columns="2"/>
-          <Node name="cell" size="100 100"/></Node></Node>)").At("content");
+          <Node name="cell" size="100 100"/></Node></Node>)")
+                        .At("content");
     content.Get<UILoopList>().InitListData(999, [](Node& cell, int index) { cell.SetName(std::to_string(index)); });
     content.SetAnchoredPosition({0, 10000});
     game->RunFrames(1);

@@ -37,7 +37,8 @@ void Overlay::OnEnable() {
 void Gui::Label(Vec2 position, std::string_view text, float fontSize, Color color) {
     OverlayHost::Get().NeedLetters(text);
     const auto draw = [&](Vec2 at, Color ink) {
-        ImGui::GetBackgroundDrawList()->AddText(nullptr, fontSize, ToIm(at), ImColor(ToIm(ink)), text.data(), text.data() + text.size());
+        ImGui::GetBackgroundDrawList()->AddText(nullptr, fontSize, ToIm(at), ImColor(ToIm(ink)), text.data(),
+                                                text.data() + text.size());
     };
     draw(position + fontSize / 20, kBlack);
     draw(position, color);
@@ -46,7 +47,8 @@ void Gui::Label(Vec2 position, std::string_view text, float fontSize, Color colo
 void Gui::Panel(const char* id, Vec2 position, const Content& content) {
     ImGui::SetNextWindowPos(ToIm(position));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2());
-    ImGui::Begin(id, nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::Begin(id, nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_AlwaysAutoResize);
     ImGui::PopStyleVar();
     FillWindow(content);
 }
