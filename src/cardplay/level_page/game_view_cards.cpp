@@ -2,6 +2,7 @@
 
 #include "cardplay/card/card.h"
 #include "cardplay/level_page/game_view.h"
+#include "cardplay/level_page/page_parts.h"
 #include "engine/widgets/image.h"
 
 using namespace engine;
@@ -39,9 +40,8 @@ void GameView::BindCardArea() {
 Node& GameView::LayerOf(const Card& card) {
     const std::string layerName = "layer" + std::to_string(card.CardData->LayerIndex);
     if (Node* layer = deskCardroot->Find(layerName)) return *layer;
-    Node& layer = layerBase->CopyTo(*deskCardroot);
+    Node& layer = AddCopy(*layerBase, *deskCardroot);
     layer.SetName(layerName);
-    layer.SetActive(true);
     return layer;
 }
 

@@ -12,6 +12,7 @@ using namespace engine;
 
 namespace {
 
+constexpr Color kGroupStartTint{1, 0.55f, 0.55f, 1};  // Pure red would hide the red suits.
 constexpr std::string_view kHandText = "DeskBottomArea/HandContruTxt";
 constexpr std::string_view kRandText = "DeskBottomArea/RandContruTxt";
 
@@ -66,7 +67,7 @@ void LevelTestPanels::InitCardLibShow() {
     for (const auto& [slot, group] : CardLibMgr().endGroupCards) {
         if (CardLibMgr().inter.at(slot)) addItem(Card::kBackSprite, kWhite);
         for (std::size_t i = 0; i < group.cards.size(); ++i) {
-            addItem(Card::FaceSprite(group.cards[i]), i == 0 ? kRed : kWhite);
+            addItem(Card::FaceSprite(group.cards[i]), i == 0 ? kGroupStartTint : kWhite);
         }
     }
 }

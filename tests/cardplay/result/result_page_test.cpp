@@ -1,0 +1,97 @@
+#include "cardplay/deal/game_level_manager.h"
+#include "cardplay/model/game_result_data.h"
+#include "cardplay/result/game_result_view.h"
+#include "cardplay/round/result_hand_off.h"
+#include "core/managers.h"
+#include "data/progress/game_play_manager.h"
+#include "map/path/open_level.h"
+#include "support/level_test.h"
+#include "ui/page_mgr.h"
+
+namespace {
+
+using Outcome = GameResultData::GameResultType;
+
+std::shared_ptr<GameResultData> ResultOf(Outcome outcome) {
+    return std::make_shared<GameResultData>(GameResultData{.GameResult = outcome,
+                                                           .EnterResult = GameResultData::GameEnter::gameView,
+                                                           .StarNum = outcome == Outcome::win ? 2 : 0,
+                                                           .desList = {{"Combo Bonus", 120}, {"牌型金币", 70}}});
+}
+
+/// In the last level of the first island, on the game's own tables.
+class LastLevel : public SavedGameTest {
+protected:
+    static constexpr int kLevel = 15;
+
+    void SetUp() override {
+        LaunchAt({.level = kLevel});
+        ShowStartPage(kLevel);
+        Tap("GameStartView/PanelArea/bottomArea/Btn_Play");
+        LevelPlayer(*game).WaitForTurn();
+    }
+};
+
+using ResultPage = LevelTest;
+
+}  // namespace
+
+TEST_F(ResultPage, LightsItsStarsInTurnAndCreditsTheItemRewardButNotTheLines) {
+    rules.itemInfo = "1,50&4,2";
+    rules.firstRan = "100";
+    Start();
+    PageMgr::ShowPage<GameResultView>(ResultOf(Outcome::win));
+    const auto isLit = [&](char star) {
+        return game->Find(std::string("GameResultView/PanelArea/topArea/star_fall") + star + "/star_on") != nullptr;
+    };
+    game->Run(0.7);
+    EXPECT_TRUE(isLit('1') && !isLit('2'));
+    game->Run(2);
+    EXPECT_TRUE(isLit('2') && !isLit('3'));
+
+    EXPECT_EQ(ResultTotal(), 120);
+    EXPECT_EQ(Gold(), kStartGold + 50);
+    EXPECT_EQ(PlayMgr().GetPlayerBackCard(), 2);
+    EXPECT_EQ(game->At("GameResultView/PanelArea/rightArea/rightBack/rewardScroll/Viewport/Content").ChildCount(), 2);
+}
+
+TEST_F(LastLevel, AWinSailsToTheNextIsland) {
+    PageMgr::ShowPage<GameResultView>(ResultOf(Outcome::win));
+    EXPECT_TRUE(PlayMgr().GetLevelHaveCompeleted(kLevel));
+    EXPECT_FALSE(PlayMgr().GetLevelHaveCompeleted(kLevel + 1));
+    Tap(LevelPlayer::kNext);
+    WaitForPage("GameBoatView");
+    WaitForPage("GameIsLandView");
+    EXPECT_EQ(PlayMgr().selectMapId, 2);
+    EXPECT_FALSE(game->Shows("GameView"));
+}
+
+TEST_F(LastLevel, ReplayStaysOnItAndALossThereSailsNowhere) {
+    PageMgr::ShowPage<GameResultView>(ResultOf(Outcome::win));
+    const int gold = PlayMgr().GetPlayerGoldNum();
+    PlayMgr().AddPlayerFree(-PlayMgr().GetPlayerFree());
+    Tap(LevelPlayer::kReplay);
+    ASSERT_TRUE(LevelPlayer(*game).WaitForTurn());
+    EXPECT_EQ(PlayMgr().selectMapId, 1);
+    EXPECT_EQ(PlayMgr().selectLevelId, kLevel);
+    EXPECT_EQ(PlayMgr().GetPlayerGoldNum(), gold - LevelMgr().GetGameConfig(kLevel)->levelCost);
+
+    PageMgr::ShowPage<GameResultView>(ResultOf(Outcome::fall));
+    Tap(LevelPlayer::kNext);
+    EXPECT_TRUE(game->Shows("GameCloudView"));
+}
+
+TEST_F(LastLevel, ThePiggyBankGetsEachWinOnceWhicheverPagePaysIt) {
+    const float saved = PlayMgr().GetPiggyBankData().SaveGold;
+    ShowWinPage(ResultOf(Outcome::win));
+    Tap("GameResultPiggyView/ShowTog");
+    WaitForPage("GameResultView");
+    EXPECT_TRUE(game->Find("GameResultView/PanelArea/pigSpine"));
+    EXPECT_EQ(PlayMgr().GetPiggyBankData().SaveGold, saved + 120);
+
+    Tap(LevelPlayer::kReplay);
+    game->Run(1);
+    ShowWinPage(ResultOf(Outcome::win));
+    EXPECT_FALSE(game->Shows("GameResultPiggyView"));
+    EXPECT_EQ(PlayMgr().GetPiggyBankData().SaveGold, saved + 240);
+}
