@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "core/managers.h"
+#include "data/progress/game_play_manager.h"
+#include "engine/files/database.h"
+#include "engine/files/files.h"
+#include "platform/device/permissions.h"
+#include "platform/user_service/request_handler.h"
+#include "services/ads/game_medra_manager.h"
+#include "services/cloud/nimbu_util.h"
+#include "services/zal/zal_config.h"
+#include "support/loopback_server.h"
+#include "support/service_test.h"
+
+using namespace testing;
+using OrloFramework::NimbuUtil;
+using OrloFramework::ZAL::ZALConfig;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Online : public ServiceTest {
+protected:
+    /// Leaves a cloud copy of a player on level 20 with 777 gold, and no save files.
+    void LoseTheSaveFiles() {
+        LaunchAt({.level = 20, .gold = 777});
+        Quit();
+        for (const char* record : {"HeldraPlayerData", "HeldraPlayerGameData"}) {
+            ASSERT_TRUE(fs::remove(config.dataFolder / (record + std::string("_RELEASE.data"))));
+        }
+    }
+
+    void ExpectTheProgress() {
+        EXPECT_EQ(PlayMgr().playerInfo.PlayerLevelId, 20);
+        EXPECT_EQ(PlayMgr().GetPlayerGoldNum(), 777);
+        EXPECT_EQ(PlayMgr().GetHaveStar(1), 45);
+    }
+};
+
+TEST_F(Online, AFirstStartSignsInAndHasAnAdReadyWithoutAnErrorOrASecretInTheOpen) {
+    Launch();
+    game->Run(1);
+    EXPECT_EQ(NimbuUtil::CurrentUser(), PlayMgr().playerInfo.UserId);
+    EXPECT_TRUE(GameMedraManager::Instance()->IsRewardedADReady());
+    EXPECT_TRUE(platform::Permissions::Get().Has(platform::Permissions::kPostNotifications));
+
+    const Texts secrets{ZALConfig::ZAL_DEVICE_ID(), ZALConfig::ZAL_TOKEN(), ZALConfig::ZAL_NIMBU_TOKEN(),
+                        ZALConfig::ZAL_PUSH_TOKEN()};
+    for (const std::string& secret : secrets) EXPECT_EQ(Logged(secret), 0);
+    for (const auto& file : fs::recursive_directory_iterator(config.dataFolder)) {
+        if (!file.is_regular_file()) continue;
+        if ((file.status().permissions() & (fs::perms::group_all | fs::perms::others_all)) == fs::perms::none) continue;
+        const std::string text = engine::ReadFile(file).value_or("");
+        for (const std::string& secret : secrets) EXPECT_EQ(text.find(secret), text.npos) << file;
+    }
+    Quit();
+    EXPECT_EQ(ErrorLog(), "");
+    EXPECT_THAT(engine::Database(config.dataFolder / "sandbox/cloud.db", "").Run("SELECT collection FROM documents"),
+                UnorderedElementsAre(Texts{"HldUsers"}, Texts{"UsersMapData"}));
+}
+
+TEST_F(Online, ProgressComesBackFromTheCloudCopy) {
+    LoseTheSaveFiles();
+    Launch();
+    ExpectTheProgress();
+}
+
+TEST_F(Online, TheSameSeedGivesTheSameRecordsAndEvents) {
+    const auto run = [this] {
+        config.now = kStartTime;
+        Launch();
+        game->Run(2);
+        std::string trace = game->Records().dump() + Journal("analytics");
+        Quit();
+        fs::remove_all(config.dataFolder);
+        return trace;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+TEST_F(Online, TheGameOpensWithItsProgressWhicheverServiceFailsOrIsSilent) {
+    for (const Call call : {Call::CloudCheck, Call::UserService, Call::SignIn, Call::FetchConfig, Call::PushToken,
+                            Call::WriteDocument, Call::SocialStart, Call::AdStart, Call::StoreStart}) {
+        for (const bool stalls : {false, true}) {
+            SCOPED_TRACE(Message() << "call " << static_cast<int>(call) << (stalls ? " stalls" : " fails"));
+            Prepare({.level = 20, .gold = 777});
+            stalls ? Outages().Stall(call) : Outages().Fail(call);
+            Launch();
+            Tap("GameIsLandView/UILayer/goldArea");
+            WaitForPage("GameShopView");
+            ExpectTheProgress();
+            Quit();
+            fs::remove_all(config.dataFolder);
+        }
+    }
+}
+
+TEST_F(Online, ADocumentOfTheWrongShapeIsLoggedAndLeftAlone) {
+    LoseTheSaveFiles();
+    engine::Database cloud(config.dataFolder / "sandbox/cloud.db", "");
+    cloud.Run(R"(UPDATE documents SET fields = iif(collection = 'HldUsers', '{"PlayerGold":[]}', '{"MapDa'))");
+    Launch();
+    EXPECT_TRUE(game->Shows("GameIsLandView"));
+    EXPECT_GT(Logged("document in HldUsers cannot be used"), 0);
+    EXPECT_GT(Logged("document in UsersMapData cannot be used"), 0);
+    EXPECT_EQ(PlayMgr().playerInfo.PlayerLevelId, 1);
+}
+
+TEST_F(Online, SignsInThroughAServerOverTls) {
+    // The stand-in cloud checks custom tokens against the accounts in the sandbox folder.
+    platform::Accounts accounts(config.dataFolder / "sandbox/accounts.db", 1);
+    const LoopbackServer server(
+        [&](const auto& request) { return HandleUserRequest(accounts, request.path, request.headers, request.body); },
+        folder / "ca.pem");
+    UseSettings({{"zalUrl", server.Url()}, {"caFile", folder / "ca.pem"}});
+    LaunchAt({.level = 20, .gold = 777});
+    ASSERT_TRUE(Await([&] { return NimbuUtil::CurrentUser() && server.Requests().size() == 2; }));
+    EXPECT_EQ(server.Requests()[1].path, "/device/api/v1/devices");
+    EXPECT_EQ(PlayMgr().playerInfo.UserId, ZALConfig::ZAL_UID());
+    ExpectTheProgress();
+    Quit();
+}
+
+}  // namespace
