@@ -21,9 +21,9 @@ namespace {
 
 class Online : public ServiceTest {
 protected:
-    /// Leaves a cloud copy of a player on level 20 with 777 gold, and no save files.
+    /// Leaves a cloud copy of a player on level 5 with 777 gold, and no save files.
     void LoseTheSaveFiles() {
-        LaunchAt({.level = 20, .gold = 777});
+        LaunchAt({.level = 5, .gold = 777});
         Quit();
         for (const char* record : {"HeldraPlayerData", "HeldraPlayerGameData"}) {
             ASSERT_TRUE(fs::remove(config.dataFolder / (record + std::string("_RELEASE.data"))));
@@ -31,9 +31,9 @@ protected:
     }
 
     void ExpectTheProgress() {
-        EXPECT_EQ(PlayMgr().playerInfo.PlayerLevelId, 20);
+        EXPECT_EQ(PlayMgr().playerInfo.PlayerLevelId, 5);
         EXPECT_EQ(PlayMgr().GetPlayerGoldNum(), 777);
-        EXPECT_EQ(PlayMgr().GetHaveStar(1), 45);
+        EXPECT_EQ(PlayMgr().GetHaveStar(1), 12);
     }
 };
 
@@ -83,11 +83,11 @@ TEST_F(Online, TheGameOpensWithItsProgressWhicheverServiceFailsOrIsSilent) {
                             Call::WriteDocument, Call::SocialStart, Call::AdStart, Call::StoreStart}) {
         for (const bool stalls : {false, true}) {
             SCOPED_TRACE(Message() << "call " << static_cast<int>(call) << (stalls ? " stalls" : " fails"));
-            Prepare({.level = 20, .gold = 777});
+            Prepare({.level = 5, .gold = 777});
             stalls ? Outages().Stall(call) : Outages().Fail(call);
             Launch();
-            Tap("GameIsLandView/UILayer/goldArea");
-            WaitForPage("GameShopView");
+            Tap("GameIsLandView/UILayer/Btn_Setting");
+            WaitForPage("GameSettingView");
             ExpectTheProgress();
             Quit();
             fs::remove_all(config.dataFolder);
@@ -113,7 +113,7 @@ TEST_F(Online, SignsInThroughAServerOverTls) {
         [&](const auto& request) { return HandleUserRequest(accounts, request.path, request.headers, request.body); },
         folder / "ca.pem");
     UseSettings({{"zalUrl", server.Url()}, {"caFile", folder / "ca.pem"}});
-    LaunchAt({.level = 20, .gold = 777});
+    LaunchAt({.level = 5, .gold = 777});
     ASSERT_TRUE(Await([&] { return NimbuUtil::CurrentUser() && server.Requests().size() == 2; }));
     EXPECT_EQ(server.Requests()[1].path, "/device/api/v1/devices");
     EXPECT_EQ(PlayMgr().playerInfo.UserId, ZALConfig::ZAL_UID());

@@ -14,7 +14,7 @@ constexpr char kCancel[] = "Sandbox/Panel/Btn_Cancel";
 
 class LiveAds : public ServiceTest {
 protected:
-    LiveAds() { Prepare({.level = 20}); }
+    LiveAds() { Prepare({.level = 5}); }
 
     static GameMedraManager& Ads() { return *GameMedraManager::Instance(); }
 
