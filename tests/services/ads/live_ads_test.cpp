@@ -115,6 +115,7 @@ TEST_F(LiveAds, LoadTheNextAdAfterOneFailedToShowOrItsCallbackThrew) {
 TEST_F(LiveAds, WaitLongerAfterEachFailedLoad) {
     Launch();
     game->SetFrameSeconds(0.1f);
+    game->Run(1);
     Outages().Fail(Call::LoadRewarded, 4);
     ShowRewarded();
     Tap(kCancel);
