@@ -32,10 +32,10 @@ protected:
         remove(GameFile());
     }
 
-    static void ExpectEarlierProgress(int gold = kGold) {
+    static void ExpectEarlierProgress(int gold = kGold, int islandShown = 3) {
         EXPECT_EQ(PlayMgr().GetPlayerGoldNum(), gold);
         EXPECT_EQ(PlayMgr().playerInfo.PlayerLevelId, kLevel);
-        EXPECT_EQ(PlayMgr().selectMapId, 3);
+        EXPECT_EQ(PlayMgr().selectMapId, islandShown);
         EXPECT_EQ(PlayMgr().GetHaveStar(1), 45);
     }
 
@@ -108,7 +108,7 @@ TEST_F(SavesAtStartUp, ASecondSlowDownloadDoesNotUndoWhatWasPlayedSinceTheFirst)
     ASSERT_TRUE(game->RunUntil([] { return PlayMgr().isPlayerDataCompeleted; }));
     PlayMgr().AddPlayerGoldNum(9);
     game->Run(5);
-    ExpectEarlierProgress(kGold + 9);
+    ExpectEarlierProgress(kGold + 9, 1);
 
     RestartFromTheCloud();
     ExpectEarlierProgress(kGold + 9);

@@ -65,6 +65,19 @@ TEST_F(Online, ProgressComesBackFromTheCloudCopy) {
     ExpectTheProgress();
 }
 
+TEST_F(Online, ADownloadInTheMiddleOfALevelLeavesThatLevelSelected) {
+    LoseTheSaveFiles();
+    StartEngine();
+    Outages().Delay(Call::ReadDocument, 15);
+    Launch();
+    Tap("GameFirstGiftView/AdaptArea/playBtn");
+    WaitForPage("GameView");
+    ASSERT_EQ(PlayMgr().playerInfo.PlayerLevelId, 1);
+    game->Run(20);
+    ExpectTheProgress();
+    EXPECT_EQ(PlayMgr().selectLevelId, 1);
+}
+
 TEST_F(Online, TheSameSeedGivesTheSameRecordsAndEvents) {
     const auto run = [this] {
         config.now = kStartTime;

@@ -104,7 +104,8 @@ TEST_F(Sandbox, JournalsStayBoundedAcrossRunsAndKeepTheLatestLines) {
 
 TEST_F(Sandbox, ShowsThePackagedPagesWhileThereIsNoSiteAndOpensOnlyAnHttpsSite) {
     StartEngine();
-    for (const auto& [page, title] : {std::pair{"termsofservice.html", "Terms of Service"}, {"policy.html", "Privacy Policy"}}) {
+    for (const auto& [page, title] :
+         {std::pair{"termsofservice.html", "Terms of Service"}, {"policy.html", "Privacy Policy"}}) {
         UrlOpener::Get().OpenSitePage(page);
         EXPECT_EQ(game->TextOf("Sandbox/Panel/title"), title);
         EXPECT_THAT(game->TextOf("Sandbox/Panel/text"), AllOf(HasSubstr("data folder"), Not(HasSubstr("<"))));

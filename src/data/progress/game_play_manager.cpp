@@ -89,6 +89,7 @@ void GamePlayManager::CloudClose() {
     }
     Analytics::GameLoadingEnd(std::to_string(TimeUtil::GetCurrentTimeStamp()));
     PageMgr::CloseAndDestroyPage<GameLoadingView>(true);
+    isLoadingOver_ = true;
 
     const HeldraCenter& heldra = HeldraCenter::GetInstance();
     if (heldra.TESTOPEN && heldra.TESTOPENCON) {

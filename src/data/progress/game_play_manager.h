@@ -251,4 +251,5 @@ private:
 
     RecordState playerState_;
     RecordState gameState_;
+    bool isLoadingOver_ = false;
 };

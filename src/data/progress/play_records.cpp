@@ -95,11 +95,14 @@ template <class Record, class Take>
 void GamePlayManager::Download(std::string_view collection, RecordState& state, bool& isCompleted, Take take) {
     if (playerInfo.UserId.empty()) return;
     const auto isOvertaken = [&state, taken = state.downloadsTaken] { return state.downloadsTaken != taken; };
-    const auto onRecord = [&state, isOvertaken, take](Record record) {
+    const auto onRecord = [this, &state, isOvertaken, take](Record record) {
         if (isOvertaken()) return;
         ++state.downloadsTaken;
         state.isCloudKnown = true;
+        const std::pair selection(selectMapId, selectLevelId);
         take(std::move(record));
+        // The island on screen and the level being played stay selected, or a win would count for another level.
+        if (isLoadingOver_) std::tie(selectMapId, selectLevelId) = selection;
     };
     const auto onFailure = [&state, &isCompleted, isOvertaken](const std::string& reason) {
         if (isOvertaken()) return;

@@ -43,12 +43,24 @@ struct ReplyBuffer {
     std::string text;
 };
 
+bool IsOnThisMachine(const std::string& url) {
+    const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+    char* text = nullptr;
+    curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0);
+    if (curl_url_get(parsed.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) return false;
+    const Owned<char, curl_free> owner(text);
+    const std::string_view host = text;
+    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+}
+
 void Configure(CURL* curl, const WebRequest& request) {
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, request.allowPlainHttp ? "http,https" : "https");
     curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // A proxy that the environment names could not reach it.
+    if (IsOnThisMachine(request.url)) curl_easy_setopt(curl, CURLOPT_PROXY, "");
     // Otherwise abandoning a request waits for its name lookup.
     curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
     // This replaces the system's bundle, but not its folder of authorities.

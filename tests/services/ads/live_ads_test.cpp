@@ -68,7 +68,8 @@ TEST_F(LiveAds, PayOnlyForAnAdThatRanToItsEnd) {
     }
     EXPECT_FALSE(game->Shows("Sandbox"));
     EXPECT_THAT(Events("rads_rewarded"), SizeIs(2));
-    EXPECT_THAT(Events("first_"), ElementsAre(R"(first_rads_rewarded {"item_category":"Category","item_name":"Name"})"));
+    EXPECT_THAT(Events("first_"),
+                ElementsAre(R"(first_rads_rewarded {"item_category":"Category","item_name":"Name"})"));
 }
 
 TEST_F(LiveAds, TellTheCallerOfAnInterstitialUntilItClearsItsCallbacks) {
@@ -79,7 +80,8 @@ TEST_F(LiveAds, TellTheCallerOfAnInterstitialUntilItClearsItsCallbacks) {
     Outages().Fail(Call::ShowAd);
     ShowInterstitial();
     EXPECT_THAT(heard, ElementsAre("click2", "hide2", "fail2"));
-    EXPECT_THAT(Events("iads_close"), ElementsAre(R"(iads_close {"item_category":"LevelEndAD","item_name":"LevelEndAD"})"));
+    EXPECT_THAT(Events("iads_close"),
+                ElementsAre(R"(iads_close {"item_category":"LevelEndAD","item_name":"LevelEndAD"})"));
 
     Ads().ClearInterCallBack();
     platform::AdMediation::Get().interstitial.loadFailed.Raise("unit", {});

@@ -84,10 +84,23 @@ TEST_F(AnalyticsLayer, NamesAndFillsTheGamesEvents) {
     Analytics::FirstIAP("pack", 1.99, "USD");
     EXPECT_EQ(sent(), R"(first_iap {"item_name":"pack","value":"1.99","currency":"USD"})");
 
-    GameAnalyticsData level{.Result = "true", .ResultSource = "success", .LevelType = GameLevelType::side,
-                            .LevelId = 8, .Star = 3, .WildNum = 4, .FailBackNum = 5, .AddFiveNum = 6, .Pass = 7,
-                            .BreakPoint = 9, .GameStartTime = 100, .GameEndTime = 175, .LevelCoin = 900,
-                            .FirstEnd = true, .HandCount = 10, .ResultScore = 11, .ResultScoreDes = "des"};
+    GameAnalyticsData level{.Result = "true",
+                            .ResultSource = "success",
+                            .LevelType = GameLevelType::side,
+                            .LevelId = 8,
+                            .Star = 3,
+                            .WildNum = 4,
+                            .FailBackNum = 5,
+                            .AddFiveNum = 6,
+                            .Pass = 7,
+                            .BreakPoint = 9,
+                            .GameStartTime = 100,
+                            .GameEndTime = 175,
+                            .LevelCoin = 900,
+                            .FirstEnd = true,
+                            .HandCount = 10,
+                            .ResultScore = 11,
+                            .ResultScoreDes = "des"};
     level.AddCardTypeNum(4, 2);
     Analytics::GameLevelEnd(level);
     EXPECT_EQ(sent(), R"(level_end {"item_category":"side","level_name":"side","level_id":"side-8","level":8,)"

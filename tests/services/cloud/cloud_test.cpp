@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/files/database.h"
-
 #include "platform/cloud/messaging.h"
 #include "platform/user_service/accounts.h"
 #include "services/analytics/analytics.h"

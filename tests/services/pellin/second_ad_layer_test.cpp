@@ -34,7 +34,8 @@ TEST_F(SecondAdLayer, DoesNotStartWithoutARewardedId) {
 }
 
 TEST_F(SecondAdLayer, GivesEachTestUnitItsOwnIdsAndEvents) {
-    UseSettings(R"({"PellinSetting": {"initTestUnit": true, "testVNUnit": {"AndroidID": {"InterstitialID": "vn"}}}})"_json);
+    UseSettings(
+        R"({"PellinSetting": {"initTestUnit": true, "testVNUnit": {"AndroidID": {"InterstitialID": "vn"}}}})"_json);
     Start();
     EXPECT_EQ(Service().PellinAdUnitItemMap.size(), 12u);
     Outages().Delay(Call::LoadInterstitial, 2);
