@@ -21,9 +21,9 @@ def state_of_sources():
 
 
 def bake(output):
-    from bake import bundles, copies, pictures, runner, video
+    from bake import bundles, copies, pictures, runner, sounds, video
 
-    runner.bake([*video.jobs(), *bundles.jobs(), *copies.jobs(), *pictures.jobs()], output)
+    runner.bake([*video.jobs(), *sounds.jobs(), *bundles.jobs(), *copies.jobs(), *pictures.jobs()], output)
 
 
 def main():
