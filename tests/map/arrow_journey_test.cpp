@@ -1,3 +1,5 @@
+#include "cardplay/start/game_start_view.h"
+#include "map/path/open_level.h"
 #include "support/island_test.h"
 
 using testing::ElementsAre;
@@ -62,6 +64,26 @@ TEST_F(ArrowJourney, APageThatIsGoneDoesNotGoOn) {
     PageMgr::CloseAndDestroyPage<GameIsLandView>();
     game->Run(3);
     EXPECT_THAT(game->Pages(), testing::IsEmpty());
+}
+
+TEST_F(ArrowJourney, ALevelStartedAheadOfTheArrowIsNotTakenForWon) {
+    LaunchAt({.level = 7});
+    ReturnFromWinning(7);
+    game->Run(0.9);
+    ShowStartPage(8)->OnClickPlay();
+    game->Run(3);
+    EXPECT_THAT(game->Pages(), ElementsAre("GameView"));
+    EXPECT_FALSE(PlayMgr().isMoveTargetLevel);
+    EXPECT_TRUE(PlayMgr().CheckBoxOpen(3, false)) << "level 8's box is still closed";
+}
+
+TEST_F(ArrowJourney, APageUnderTheStartPageIsNotLeftBuried) {
+    LaunchAt({.level = 6});
+    ReturnFromWinning(6);
+    Tap("GameIsLandView/UILayer/Btn_Task");
+    Tap("GameStartView/PanelArea/bottomArea/Btn_Play");
+    game->Run(3);
+    EXPECT_THAT(game->Pages(), ElementsAre("GameView"));
 }
 
 using LastLevel = SavedGameTest;

@@ -11,9 +11,16 @@
 #include "data/util/game_util.h"
 #include "engine/widgets/image.h"
 #include "features/free_coins/game_daily_view.h"
+#include "features/piggy/game_piggy_bank_view.h"
+#include "features/reward/game_get_reward_view.h"
 #include "features/settings/game_player_info_view.h"
 #include "features/settings/game_setting_view.h"
 #include "features/shop/game_shop_view.h"
+#include "features/sign_in/game_seven_sign_view.h"
+#include "features/star_rewards/game_star_reward_view.h"
+#include "features/tasks/game_task_view.h"
+#include "features/treasure/game_treasure_box_view.h"
+#include "map/branch/game_branch_level_view.h"
 #include "map/island_list/game_map_view.h"
 #include "services/ads/game_medra_manager.h"
 #include "services/analytics/analytics.h"
@@ -58,6 +65,14 @@ void GameView::Refresh() {
     PageMgr::CloseAndDestroyPage<GamePlayerInfoView>();
     PageMgr::CloseAndDestroyPage<GameMapView>();
     PageMgr::CloseAndDestroyPage<GameDailyView>();
+    // The island opens the start page over whatever shows. A page left buried there could never be opened again.
+    PageMgr::CloseAndDestroyPage<GameTaskView>();
+    PageMgr::CloseAndDestroyPage<GameSevenSignView>();
+    PageMgr::CloseAndDestroyPage<GameStarRewardView>();
+    PageMgr::CloseAndDestroyPage<GamePiggyBankView>();
+    PageMgr::CloseAndDestroyPage<GameGetRewardView>();
+    PageMgr::CloseAndDestroyPage<GameTreasureBoxView>();
+    PageMgr::CloseAndDestroyPage<GameBranchLevelView>();
 }
 
 void GameView::Clear() {

@@ -99,7 +99,9 @@ void GameIsLandView::SaveBoxStatus(int boxId, bool opened) const {
 }
 
 void GameIsLandView::OpenFirstBox() {
-    AddBoxAni(boxQueue_.front().id, boxQueue_.front().showContent);
+    AddBoxAni(boxQueue_.front().id, WhileAlive(*this, [this] {
+                  if (!IsLeaving()) boxQueue_.front().showContent();
+              }));
 }
 
 void GameIsLandView::AddBoxAni(int boxId, Action endAction) {
