@@ -39,12 +39,13 @@ void GameLogic::StartGame() {
     View().ShowSettingBtn(false);
     View().ShowShopBtn(false);
 
+    View().ChangeGoldNum(PlayMgr().GetPlayerGoldNum());
+    InitFallBackInfo();
     float dealTime = CreateDeskAllCard() + kStockDealSeconds;
     CreateHandAllCard();
-    AddOneUniversalCard();
-    View().ShowWildObj(!CardMgr().IsControlCard);
-    RefreshCounters();
+    InitUniversalInfo();
     ResetLinkCard();
+    InitShowAddFiveGold();
     InitLinkGoldNum();
 
     if (CheckGasBomb()) {
@@ -64,14 +65,14 @@ void GameLogic::AddListeners() {
     on(Event::ADDCARDTOHANDAREA, [this] { AddCardToHandAreaCallBack(); });
     on(Event::ADDINTERCARDTOHANDAREA, [this] { AddInterCardToHandAreaCallBack(); });
     on(Event::ADDGAMESCORE, AddGameScore);
-    on(Event::ADDGAMESTARNUM, [](int stars) { CardMgr().StartNum += stars; });
-    on(Event::CLEARHANDCARDPRO, [] { LevelMgr().InitHandCardData(); });
+    on(Event::ADDGAMESTARNUM, AddGameStar);
+    on(Event::CLEARHANDCARDPRO, ClearHandCardPro);
     on(Event::EXITGAMEVIEW, [this](const std::string& source) { ExitGame(source); });
     on(Event::ADDGOLD, [this](int gold) { CollectGold(gold); });
     on(Event::ENTERGASPROCESS, [this] { EnterGasProcess(); });
     on(Event::ENTERBOMBTIME, [this] { EnterBombTime(); });
     on(Event::ADDBOMBTIME, [this](int seconds) { AddBombTime(seconds); });
-    on(Event::CLOSEGETREWARD, [this](RewardFromType) { RefreshCounters(); });
+    on(Event::CLOSEGETREWARD, [this](RewardFromType) { CloseGetReward(); });
 }
 
 void GameLogic::After(std::string_view timer, float seconds, std::function<void()> action) {
@@ -103,11 +104,19 @@ void GameLogic::Clear() {
     gameResult.reset();
 }
 
-void GameLogic::RefreshCounters() {
+void GameLogic::CloseGetReward() {
     View().ChangeGoldNum(PlayMgr().GetPlayerGoldNum());
     InitFallBackInfo();
     UpdateUniversalNum();
-    View().UpdateAddFiveGoldOnView(RefillPrice());
+    InitShowAddFiveGold();
+}
+
+void GameLogic::AddGameStar(int stars) {
+    CardMgr().StartNum += stars;
+}
+
+void GameLogic::ClearHandCardPro() {
+    LevelMgr().InitHandCardData();
 }
 
 void GameLogic::AddGameScore(float score) {

@@ -58,8 +58,10 @@ private:
     void AddListeners();
     void After(std::string_view timer, float seconds, std::function<void()> action);
     void ReportLevelStart() const;
-    /// Shows the gold, and each booster's count or price.
-    void RefreshCounters();
+    /// Shows the gold, and each booster's count or price, which a reward may have changed.
+    void CloseGetReward();
+    static void AddGameStar(int stars);
+    static void ClearHandCardPro();
     static void AddGameScore(float score);
     static void AddPlayerGold(int gold);
     /// Opens the shop when the gold is short.
@@ -90,6 +92,7 @@ private:
     static void PutOnWaste(const RoundCard& card);
     void PlayDeskCard(const RoundCard& card);
     static int PerLinkCardAddGold(const RoundCard& card);
+    static float GetLinkStepScore();
     static void TaskColorCard(const RoundCard& card);
 
     // game_logic_link.cpp: link stages and poker hands.
@@ -104,6 +107,7 @@ private:
     static void RestoreLink(const GameStepData& step);
     static void ShowLinkProgress();
     static void ReportLink(std::string_view result, int linkCount);
+    static int GetLinkStepGold();
     static void InitLinkGoldNum();
     static void ShowThirdStage(bool isShow);
     static void RefreshLinkCard(bool isShowColor);
@@ -116,12 +120,15 @@ private:
     static void RemainHandCardMove(bool isFallBack);
     static void EmptyStock();
     static int RefillPrice();
+    static void InitShowAddFiveGold();
     void AddCardToHandAreaCallBack();
     void AddInterCardToHandAreaCallBack();
     GameStepData& RefillStock(bool isInter);
+    void AddHandCardAnimationCompeleted() { isComplete = !isDecided_; }
     static void UndoRefill(const GameStepData& step);
 
     // game_logic_wild.cpp
+    void InitUniversalInfo();
     void AddOneUniversalCard();
     /// Prices the card in the slot, by item or by gold, and shows that.
     void UpdateUniversalNum();

@@ -31,7 +31,7 @@ void GameLogic::UpdateLinkCard(GameStepData& step) {
 
 void GameLogic::ComopeleStep(GameStepData& step) {
     GameCardManager& cards = CardMgr();
-    const int gold = LinkStepGold(Rules(), cards.linkStep);
+    const int gold = GetLinkStepGold();
     FlyLinkGold(gold);
     cards.AddResultLinkGold(gold);
     AddToStep(step, gold, GoldSource::linkReward);
@@ -139,8 +139,12 @@ void GameLogic::ReportLink(std::string_view result, int linkCount) {
     OrloFramework::Analytics::GameLinkTaskStatus(result, linkCount, LinkStepName(CardMgr().linkStep), LevelId());
 }
 
+int GameLogic::GetLinkStepGold() {
+    return LinkStepGold(Rules(), CardMgr().linkStep);
+}
+
 void GameLogic::InitLinkGoldNum() {
-    View().UpdateLinkGoldNumOnView(LinkStepGold(Rules(), CardMgr().linkStep));
+    View().UpdateLinkGoldNumOnView(GetLinkStepGold());
 }
 
 void GameLogic::ShowThirdStage(bool isShow) {

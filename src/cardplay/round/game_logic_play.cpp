@@ -45,7 +45,7 @@ void GameLogic::PlayDeskCard(const RoundCard& card) {
     step.StepGoldNum = PerLinkCardAddGold(card);
     step.StepGoldSource = GoldSource::delReward;
     cards.AddResultDelCardGold(step.StepGoldNum);
-    step.StepScore = DeskPlayScore(Rules(), cards.LinkCount);
+    step.StepScore = GetLinkStepScore();
     AddGameScore(step.StepScore);
     cards.AddResultLinkScore(step.StepScore);
     UpdateLinkCard(step);
@@ -72,6 +72,10 @@ int GameLogic::PerLinkCardAddGold(const RoundCard& card) {
     AddPlayerGold(gold);
     GameUtil::CreateAniGoldOne(*View().gameUIArea, card.widget->GetNode(), gold);
     return gold;
+}
+
+float GameLogic::GetLinkStepScore() {
+    return DeskPlayScore(Rules(), CardMgr().LinkCount);
 }
 
 void GameLogic::TaskColorCard(const RoundCard& card) {

@@ -62,6 +62,10 @@ int GameLogic::RefillPrice() {
     return AddFivePrice(Rules(), CardMgr().AddFiveNum);
 }
 
+void GameLogic::InitShowAddFiveGold() {
+    View().UpdateAddFiveGoldOnView(RefillPrice());
+}
+
 void GameLogic::AddCardToHandAreaCallBack() {
     const bool hasItem = PlayMgr().GetPlayerAddFive() > 0;
     const int price = hasItem ? 0 : RefillPrice();
@@ -95,7 +99,7 @@ GameStepData& GameLogic::RefillStock(bool isInter) {
     LevelMgr().InitExtraHandCards(PlayMgr().selectMapId, LevelId(), isInter);
     CreateHandAllCard();
     isComplete = false;
-    After(TimerName::kAddHandCard, kStockDealSeconds, [this] { isComplete = !isDecided_; });
+    After(TimerName::kAddHandCard, kStockDealSeconds, [this] { AddHandCardAnimationCompeleted(); });
     return AddLinkStepDdata();
 }
 

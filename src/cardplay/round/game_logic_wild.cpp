@@ -8,6 +8,12 @@ constexpr float kWildDealSeconds = 0.1f;
 
 }  // namespace
 
+void GameLogic::InitUniversalInfo() {
+    AddOneUniversalCard();
+    UpdateUniversalNum();
+    View().ShowWildObj(!CardMgr().IsControlCard);
+}
+
 void GameLogic::AddOneUniversalCard() {
     const auto data = GameUtil::CreateCardBaseData(0, CardBaseData::CardArea::UniversalArea, true);
     data->Universal = true;

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr std::string_view kWildLabel = "GameView/GameCardArea/HandCardArea/Image/universalNum";
+constexpr std::string_view kLeaveAd = "Sandbox/Panel/Btn_Confirm";
 constexpr std::string_view kLinkArea = "GameView/GameUIArea/DeskTopArea/RightArea/LinkArea/";
 
 class Round : public LevelTest {
@@ -116,6 +117,7 @@ TEST_F(Round, RefillsCostAnItemThenRisingGoldAndTheShopOpensWhenItIsShort) {
         ASSERT_TRUE(player->Refill());
         EXPECT_EQ(Gold(), goldLeft);
         for (int card = 0; card < 5; ++card) ASSERT_TRUE(player->Draw());
+        EXPECT_FALSE(player->Draw()) << "one tap too many buys nothing";
     }
     EXPECT_FALSE(player->Refill());
     EXPECT_TRUE(game->Shows("GameShopView"));
@@ -125,9 +127,31 @@ TEST_F(Round, RefillsCostAnItemThenRisingGoldAndTheShopOpensWhenItIsShort) {
 TEST_F(Round, AnAdGivesThreeCardsForNothing) {
     LayOut({1}, 1);
     Start("7", "A");
-    EventManager::Trigger(Event::ADDINTERCARDTOHANDAREA);
-    EXPECT_EQ(CardMgr().handList.size(), 3u);
+    PlayMgr().selectMapId = 2;  // The first island offers no ads, and nor do a player's first days.
+    PlayMgr().IsShowCostAD = true;
+    player->Draw();
+    game->Run(0.3);
+    Tap(fmt::format("{}/Btn_AddInterCard", LevelPlayer::kRefill));
+    ASSERT_TRUE(game->RunUntil([&] { return game->CanTap(kLeaveAd); }, 40));
+    Tap(kLeaveAd);
     EXPECT_EQ(GoldWon(), 0);
+    EXPECT_EQ(CardMgr().handList.size(), 3u);
+
+    EXPECT_TRUE(player->Undo());
+    EXPECT_TRUE(CardMgr().handList.empty());
+    EXPECT_TRUE(player->Refill()) << "the empty stock brings the offer back";
+}
+
+TEST_F(Round, ADragPlaysItsCardOnce) {
+    Start("5 9 9 9 9 4", "4");
+    game->Run(0.5);
+    const engine::Vec2 card = Driver::CentreOf(LevelPlayer::PlayableCards().at(0).widget->GetNode());
+    game->Press(card);
+    game->Move(card + engine::Vec2(0, 30));
+    game->Move(card + engine::Vec2(0, 60));
+    EXPECT_EQ(CardMgr().GameStep, 1);
+    game->Release();
+    EXPECT_EQ(GoldWon(), 11);
 }
 
 TEST_F(Round, TheStockOpensWithABlankAtABreakAndHelpsMoreWithEachFruitlessDraw) {
