@@ -54,6 +54,9 @@ TEST_F(Console, DrivesTheSecondAdLayer) {
     EXPECT_EQ(LabelOf("Banner ID"), "sandbox-banner");
 
     Tap(Row("平台", "/CheatObjects/DropDown"));
+    game->Tap(Row("平台", "/_title"));
+    EXPECT_FALSE(game->Find(Row("平台", "/CheatObjects/DropDown/list")));
+    Tap(Row("平台", "/CheatObjects/DropDown"));
     Tap(Row("平台", "/CheatObjects/DropDown/list/Item 11"));
     EXPECT_EQ(LabelOf("Banner ID"), "");
     Press("刷新面板");

@@ -5,7 +5,7 @@
 
 #include "engine/overlay/overlay.h"
 
-/// The console log on the screen, behind a button at the top edge.
+/// The console log on the screen, behind a button at the right edge.
 class LogViewer : public engine::Overlay {
 public:
     void OnGUI(engine::Gui& gui) override;

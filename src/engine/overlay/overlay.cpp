@@ -36,12 +36,13 @@ void Overlay::OnEnable() {
 
 void Gui::Label(Vec2 position, std::string_view text, float fontSize, Color color) {
     OverlayHost::Get().NeedLetters(text);
-    const auto draw = [&](Vec2 at, Color ink) {
-        ImGui::GetBackgroundDrawList()->AddText(nullptr, fontSize, ToIm(at), ImColor(ToIm(ink)), text.data(),
-                                                text.data() + text.size());
-    };
-    draw(position + fontSize / 20, kBlack);
-    draw(position, color);
+    const char* end = text.data() + text.size();
+    const ImVec2 size = ImGui::GetFont()->CalcTextSizeA(fontSize, FLT_MAX, 0, text.data(), end);
+    const float margin = fontSize / 4;
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    list.AddRectFilled(ToIm(position - margin), ToIm(position + Vec2(size.x, size.y) + margin),
+                       ImColor(ToIm(kBlack.WithAlpha(0.65f))), margin);
+    list.AddText(nullptr, fontSize, ToIm(position), ImColor(ToIm(color)), text.data(), end);
 }
 
 void Gui::Panel(const char* id, Vec2 position, const Content& content) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
+#include "engine/input/input.h"
 #include "engine/layout/attributes.h"
 #include "engine/scene/canvas.h"
 #include "engine/widgets/text.h"
@@ -39,6 +40,12 @@ void Dropdown::Awake() {
     list.GetOrAdd<Canvas>().order = kAboveEveryPage;
     list.SetActive(false);
     ShowValue();
+}
+
+void Dropdown::Update(float) {
+    if (rows_.empty() || !Input::WasPressedThisFrame()) return;
+    const Node* hit = Input::HitTest(Input::PointerPosition());
+    if (!hit || !hit->IsInside(GetNode())) Close();
 }
 
 void Dropdown::OnPointerClick(const PointerEvent&) {

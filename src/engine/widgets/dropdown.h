@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Shows the chosen option, and on a tap the list of all.
+/// Shows the chosen option, and on a tap the list of all, until the next tap anywhere.
 class Dropdown : public Button {
 public:
     void Load(Attributes& attributes) override;
@@ -22,6 +22,7 @@ public:
 
 private:
     void Awake() override;
+    void Update(float deltaTime) override;
     void OnPointerClick(const PointerEvent& event) override;
     void ShowValue();
     void Open();
