@@ -13,7 +13,9 @@ constexpr std::array kLevelColors{kWhite, Color{1, 0.85f, 0.3f}, Color{1, 0.45f,
 }  // namespace
 
 void LogViewer::OnGUI(Gui& gui) {
-    gui.Panel("LogViewer", {Screen::Width() - 88, Screen::Height() / 2 - 40}, [&] { open_ ^= gui.Button("Log", {88, 50}); });
+    gui.Panel("LogViewer", {Screen::Width() - 88, Screen::Height() / 2 - 40}, [&] {
+        open_ ^= gui.Button("Log", {88, 50});
+    });
     if (!open_) return;
     gui.Window("Log", Rect::Around(Screen::Size() / 2.f, {1520, 800}), [&] {
         if (gui.Button("Clear")) cleared_ = LogCount();
