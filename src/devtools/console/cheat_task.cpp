@@ -1,6 +1,7 @@
 #include "devtools/console/cheat_task.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/log/game_log.h"
 #include "engine/widgets/dropdown.h"

@@ -1,6 +1,7 @@
 #include "engine/anim/rig.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 

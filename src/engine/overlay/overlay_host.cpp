@@ -1,6 +1,7 @@
 #include "engine/overlay/overlay_host.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/files/files.h"
 #include "engine/video/video_stream.h"

@@ -1,6 +1,7 @@
 #include "engine/widgets/dropdown.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/strings.h"
 #include "engine/input/input.h"

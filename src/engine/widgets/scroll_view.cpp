@@ -1,6 +1,7 @@
 #include "engine/widgets/scroll_view.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/layout/attributes.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/layout/attributes.h"
 #include "engine/widgets/image.h"

@@ -1,5 +1,7 @@
 #include "platform/user_service/user_service.h"
 
+#include <utility>
+
 #include "engine/core/global.h"
 #include "engine/core/routine.h"
 #include "engine/files/settings.h"

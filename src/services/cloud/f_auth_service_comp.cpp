@@ -1,5 +1,7 @@
 #include "services/cloud/f_auth_service_comp.h"
 
+#include <utility>
+
 #include "core/log/game_log.h"
 #include "core/util/routo_util.h"
 #include "engine/core/log.h"

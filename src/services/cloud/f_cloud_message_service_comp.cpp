@@ -1,5 +1,7 @@
 #include "services/cloud/f_cloud_message_service_comp.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "platform/cloud/messaging.h"
 #include "services/zal/requests.h"

@@ -1,6 +1,7 @@
 #include "services/http/http_tool.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "app/loading_mgr.h"
 #include "core/log/debuger.h"

@@ -1,5 +1,7 @@
 #include "services/pellin/ad_unit.h"
 
+#include <utility>
+
 #include "core/log/game_log.h"
 #include "core/util/routo_util.h"
 #include "core/util/time_util.h"

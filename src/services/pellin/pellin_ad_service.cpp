@@ -1,6 +1,7 @@
 #include "services/pellin/pellin_ad_service.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
