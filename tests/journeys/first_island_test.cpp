@@ -56,8 +56,9 @@ TEST_F(FirstIsland, ANewcomerIsCarriedToTheSecondIslandAcrossARestart) {
     const auto progress = [this] {
         const nlohmann::json records = game->Records();
         nlohmann::json kept = {{"maps", records["game"]["MapDatas"]}, {"player", records["player"]}};
-        // These follow the clock.
-        for (const char* key : {"UpdateTime", "PlayerTimeReward", "TimeRewardPassTime"}) kept["player"].erase(key);
+        // The load stamps the version, and the rest follow the clock.
+        for (const char* key : {"PlayerVersion", "UpdateTime", "PlayerTimeReward", "TimeRewardPassTime"})
+            kept["player"].erase(key);
         return kept;
     };
     const nlohmann::json before = progress();
