@@ -34,6 +34,8 @@ TEST_F(Content, EveryLevelHasItsSixRowsAndCanBeDealt) {
 #define PER_ISLAND(Row, ...) ExpectEachIslandsLevels<Row>();
 #define SINGLE(...)
     FOR_EACH_TABLE_KIND(PER_ISLAND, SINGLE)
+#undef PER_ISLAND
+#undef SINGLE
     if (HasFatalFailure()) return;
     for (int level = 1; level <= kLastLevel; ++level)
         EXPECT_EQ(FindLevelFault(IslandOfLevel(level), level), std::nullopt);

@@ -35,6 +35,8 @@ TEST_F(Content, EveryTableHasItsColumnsAndReadableRowsWithIdsOfTheirOwn) {
 #define PER_ISLAND(Row, ...) ExpectWellFormed<TableKind<Row, true>>();
 #define SINGLE(Row, ...) ExpectWellFormed<TableKind<Row, false>>();
     FOR_EACH_TABLE_KIND(PER_ISLAND, SINGLE)
+#undef PER_ISLAND
+#undef SINGLE
 }
 
 }  // namespace
