@@ -11,6 +11,7 @@
 #include "features/guide/guide_mask.h"
 #include "features/guide/guide_test.h"
 #include "features/guide/image_with_hole.h"
+#include "features/wheel/luck_roll_rotate.h"
 #include "ui/widgets/depth.h"
 #include "ui/widgets/game_child_scroll_view.h"
 #include "ui/widgets/screen_adapters.h"
@@ -32,6 +33,7 @@ void Register() {
 
 void RegisterLayoutComponents() {
     Register<GuidanceEventPenetrate, GuideMask, GuideTest, ImageWithHole>();
+    Register<LuckRollRotate>();
     Register<GameAdaptHide, GameAdaptScreen, Rotate, WaiteRote, UIDepth, PsDepth>();
     Register<CustomEventTrigger, GameChildScrollView, TouchTool, UILoopList>();
     Register<CheatOpenButton, MainWindowUI, SliderValueGetter, UGUIDragObject, CardConfigInfo, CardLayoutFunc,

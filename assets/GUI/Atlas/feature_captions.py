@@ -3,6 +3,8 @@
 CAPTIONS = [  # path below GUI/Atlas, words, width, font size, outline, letters
     ("GameCommon/img_text_tips", "NOTICE", 300, 68, "#14509e", "#fff"),
     ("GameShop/img_text_failure", "NOT PAID", 360, 68, "#14509e", "#fff"),
+    ("GameLuckRoll/img_text_spin", "SPIN", 240, 80, "#2a7d12", "#fff"),
+    ("GameLuckRoll/img_text_spinpay", "BUY A SPIN", 460, 80, "#2a7d12", "#fff7b0"),
     ("GameTask/text_collect", "COLLECT", 260, 56, "#2a7d12", "#fff"),
     ("GameTask/img_text_collect_gray", "COLLECT", 260, 56, "#55626f", "#dbe4ec"),
     ("GamePig/img_text_open", "OPEN", 220, 56, "#2a7d12", "#fff"),

@@ -6,6 +6,7 @@
 #include "data/records/field_kinds.h"
 #include "data/storage/write_queue.h"
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/files/files.h"
 
 namespace fs = std::filesystem;
@@ -72,6 +73,19 @@ bool StorageTool::LoadClassFromLocal(T& model) {
 
 void StorageTool::Flush() {
     engine::Global<SaveQueue>().Flush();
+}
+
+void StorageTool::SaveTogether(const std::function<void()>& changes) {
+    auto& queue = engine::Global<SaveQueue>();
+    queue.SetHeld(true);
+    engine::Guarded(changes);
+    queue.SetHeld(false);
+    queue.Flush();
+}
+
+bool StorageTool::IsAllWritten() {
+    auto& queue = engine::Global<SaveQueue>();
+    return !queue.Unwritten(PathOf<HeldraPlayerData>()) && !queue.Unwritten(PathOf<HeldraPlayerGameData>());
 }
 
 void StorageTool::SetWriteFault(WriteFault fault) {

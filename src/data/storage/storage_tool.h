@@ -26,6 +26,10 @@ public:
 
     /// Waits for the queued writes.
     static void Flush();
+    /// Runs `changes` and waits for its saves, of which each file gets all or none.
+    static void SaveTogether(const std::function<void()>& changes);
+    /// Whether the newest save of each record is in its file.
+    static bool IsAllWritten();
     /// For tests; it runs on the worker.
     static void SetWriteFault(WriteFault fault);
 };

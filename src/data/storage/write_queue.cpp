@@ -32,6 +32,14 @@ void WriteQueue::Flush() {
     changed_.wait(lock, [this] { return waiting_.empty() && !isWriting_; });
 }
 
+void WriteQueue::SetHeld(bool isHeld) {
+    {
+        const std::scoped_lock lock(mutex_);
+        isHeld_ = isHeld;
+    }
+    changed_.notify_all();
+}
+
 void WriteQueue::SetFault(WriteFault fault) {
     const std::scoped_lock lock(mutex_);
     fault_ = std::move(fault);
@@ -40,7 +48,7 @@ void WriteQueue::SetFault(WriteFault fault) {
 void WriteQueue::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return !waiting_.empty() || isClosing_; });
+        changed_.wait(lock, [this] { return (!waiting_.empty() && !isHeld_) || isClosing_; });
         if (waiting_.empty()) return;
         const std::filesystem::path file = std::move(waiting_.front());
         waiting_.pop_front();

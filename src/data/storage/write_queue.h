@@ -27,6 +27,8 @@ public:
     Content Unwritten(const std::filesystem::path& file);
     /// Waits until every write has ended, well or not.
     void Flush();
+    /// While held, no write begins, and `Flush` must not be called.
+    void SetHeld(bool isHeld);
     void SetFault(WriteFault fault);
 
 private:
@@ -40,6 +42,7 @@ private:
     std::map<std::filesystem::path, Content> unwritten_;
     WriteFault fault_;
     bool isWriting_ = false;
+    bool isHeld_ = false;
     bool isClosing_ = false;
     std::thread worker_;
 };

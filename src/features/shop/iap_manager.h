@@ -1,15 +1,65 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/home_manager.h"
 #include "data/tables/feature_rows.h"
+#include "features/shop/products.h"
+#include "features/shop/purchase_ledger.h"
+#include "platform/store/store.h"
 
-/// The one way to an in-app purchase.
-class IAPManager : public IHomeManager {
+/// The one way to an in-app purchase. It pays the shop row of the product that the store reports, once, and lets the
+/// store consume the transaction only when the credit is on disk.
+class IAPManager : public IHomeManager, public platform::StoreListener {
 public:
     IAPManager() : IHomeManager(HomeManagerId::IAPManager) {}
 
+    void Start() override { ledger_.Open(); }
+    void Update() override;
+
     /// Connects to the store, once the player has a user id.
-    void InitPurchasing() {}
-    /// Buys the row's product. The reward page pays it when the store has answered.
+    void InitPurchasing();
+    bool IsInitialized() const { return IsInitSuccess; }
+    /// Buys the row's product. Ignored while another purchase is under way.
     void BuyProp(const HeldraShopConfig& row);
+    /// The wheel pays a prize by running `credit` through this, since a paid spin stays pending until then.
+    void CreditSpin(const std::function<void()>& credit);
+
+    /// Empty for Invail.
+    static std::string_view PayTypeToID(PayPropType type);
+    static PayPropType IDToPayType(std::string_view productId);
+
+    void OnInitialized() override { IsInitSuccess = true; }
+    void OnInitializeFailed(std::string_view reason, std::string_view message) override;
+    void ProcessPurchase(const platform::Transaction& transaction) override;
+    void OnPurchaseFailed(const platform::Product& product, platform::PurchaseFailure reason) override;
+
+private:
+    void InitializePurchasing();
+    static std::string HashString(std::string_view text);
+    void BuyProductID(std::string_view productId);
+    static void OnStartBuy();
+    void OnBuyError();
+    static void OnEndBuy();
+
+    void PayReported();
+    void Pay(const platform::Transaction& transaction);
+    void SucessToAddProp(const std::string& transactionId, const HeldraShopConfig& row);
+    void StartPaidSpin(const std::string& transactionId);
+    void Credit(const std::string& transactionId, const std::function<void()>& credit);
+    void CompleteSaved();
+
+    bool IsInitSuccess = false;
+    bool _isPaying = false;
+    PurchaseLedger ledger_;
+    /// Waiting for a reward or a spin on the screen to end.
+    std::deque<platform::Transaction> reported_;
+    /// The transaction for which the wheel is turning.
+    std::optional<std::string> spinning_;
+    /// Credited, and waiting for a save that succeeds.
+    std::vector<std::string> unsaved_;
 };

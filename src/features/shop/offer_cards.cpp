@@ -1,0 +1,121 @@
+#include "features/shop/offer_cards.h"
+
+#include "core/events/event_manager.h"
+#include "core/managers.h"
+#include "core/resources/asset_path.h"
+#include "data/progress/game_play_manager.h"
+#include "data/rewards/reward_text.h"
+#include "data/util/game_util.h"
+#include "engine/anim/rig.h"
+#include "engine/core/strings.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "features/dots/game_red_point_manager.h"
+#include "features/reward/game_get_reward_view.h"
+#include "features/shop/iap_manager.h"
+#include "services/ads/game_medra_manager.h"
+#include "services/analytics/analytics.h"
+#include "ui/page_mgr.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kButtonClip = "btn";
+constexpr std::string_view kSmallCardGold = "rewardInfo/total/num";
+
+std::string_view SaleBadge(int sellType) {
+    switch (sellType) {
+        case -1: return {};
+        case 0: return "img_shop_sale";
+        default: return "img_shop_salemore";
+    }
+}
+
+std::string_view TipBadge(int tipType) {
+    switch (tipType) {
+        case 1: return "img_shop_value";
+        case 2: return "img_shop_popular";
+        default: return {};
+    }
+}
+
+void ShowBadge(Node& badge, std::string_view sprite) {
+    badge.SetActive(!sprite.empty());
+    if (!sprite.empty()) badge.Get<Image>().SetSprite(AssetPath::Sprite("GameShop", sprite));
+}
+
+void ShowGoods(Image& icon, const HeldraShopConfig& row) {
+    icon.SetSprite("GUI/Atlas/" + row.goodsIcon);
+}
+
+}  // namespace
+
+void PaidOfferCard::Awake() {
+    GetNode().Get<Button>("Btn_Buy").onClick.Add(*this, [this] { OnClickPrice(); });
+}
+
+void PaidOfferCard::Fill(const HeldraShopConfig& row, const Parts& parts) {
+    shopConfig = row;
+    const Node& card = GetNode();
+    ShowGoods(card.Get<Image>(parts.goodsIcon), row);
+    card.Get<Text>("Btn_Buy/price").SetText("$" + FloatText(row.price));
+    card.Get<Text>(parts.goldNum).SetNumber(row.gold);
+    card.Get<Rig>("Btn_Buy").Loop(kButtonClip);
+    ShowBadge(card.At(parts.goodsDis), SaleBadge(row.sellType));
+}
+
+void PaidOfferCard::OnClickPrice() const {
+    IAPMgr().BuyProp(shopConfig);
+}
+
+void GameShopBigItem::InitUI(const HeldraShopConfig& row) {
+    Fill(row, {"topInfo/goodsIcon", "centerInfo/total/num", "topInfo/goodsDis"});
+    const Node& card = GetNode();
+    ShowBadge(card.At("topInfo/goodsSign"), TipBadge(row.tipType));
+    if (row.rewardInfo == "0") return;
+    for (const PropItem& item : ParseItems(row.rewardInfo)) {
+        Node& entry = card.At("centerInfo/rewardItem").CopyTo(card.At("centerInfo/rewardScroll/Viewport/Content"));
+        entry.SetActive(true);
+        entry.Get<Image>("icon").SetSprite(GameUtil::GetItemSprite(item.ItemId));
+        entry.Get<Text>("num").SetText("X" + std::to_string(item.ItemNum));
+    }
+}
+
+void GameShopSmallItem::InitUI(const HeldraShopConfig& row) {
+    Fill(row, {"icon", kSmallCardGold, "goodsDis"});
+}
+
+void GameShopVideoItem::Awake() {
+    btnPrice = GetNode().At("Btn_Video");
+    btnPrice->Get<Button>().onClick.Add(*this, [this] { OnClickVideo(); });
+}
+
+void GameShopVideoItem::InitUI(const HeldraShopConfig& row) {
+    shopConfig = row;
+    ShowGoods(GetNode().Get<Image>("icon"), row);
+    GetNode().Get<Text>(kSmallCardGold).SetNumber(row.gold);
+    btnPrice->Get<Rig>().Loop(kButtonClip);
+    btnPrice->SetActive(GameUtil::CanWatchShopAD());
+    if (!GameUtil::CanWatchShopAD()) return;
+    RedPointMgr().CreateRed(RedPointType::redShopADBtn, btnPrice->At("redPoint"));
+    RedPointMgr().SendCostADRedPoint(RedPointType::redShopADBtn);
+}
+
+void GameShopVideoItem::OnClickVideo() {
+    OrloFramework::Analytics::GameWatchAD("watch", "shopAD");
+    // The shop may be closed under the ad.
+    GameMedraManager::Instance()->ShowRewardedAD("shopADReward", "ShopAD", [shopId = shopConfig.id, button = btnPrice] {
+        WatchAdCompeleted(shopId);
+        if (button) button->SetActive(GameUtil::CanWatchShopAD());
+    });
+}
+
+void GameShopVideoItem::WatchAdCompeleted(int shopId) {
+    PageMgr::ShowPage<GameGetRewardView>(GameUtil::GetShopReward(shopId, RewardFromType::ShopVideo));
+    PlayMgr().IsSeeShopCostAD = true;
+    RedPointMgr().SendCostADRedPoint(RedPointType::redShopADBtn);
+    EventManager::Trigger(Event::UPDATECOSTADREDPOINT);
+    PlayMgr().SetWatchADCount();
+}
