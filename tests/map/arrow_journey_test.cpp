@@ -86,9 +86,9 @@ TEST_F(ArrowJourney, APageUnderTheStartPageIsNotLeftBuried) {
     EXPECT_THAT(game->Pages(), ElementsAre("GameView"));
 }
 
-using LastLevel = SavedGameTest;
+using EndOfGame = SavedGameTest;
 
-TEST_F(LastLevel, ItsWinIsAnsweredWithANotice) {
+TEST_F(EndOfGame, ItsWinIsAnsweredWithANotice) {
     LaunchAt({.level = 300});
     PageMgr::CloseAndDestroyPage<GameIsLandView>(true);
     PlayMgr().AddLevelId();
