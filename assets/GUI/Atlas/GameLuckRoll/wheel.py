@@ -42,8 +42,7 @@ def disc(colours):
 
 
 def frame():
-    sockets = "".join('<circle cx="{:.1f}" cy="{:.1f}"/>'.format(*at(398, n * 360 / LAMPS)).replace("/>", ' r="13"/>')
-                      for n in range(LAMPS))
+    sockets = "".join(f'<circle cy="-398" r="13" transform="rotate({n * 360 / LAMPS})"/>' for n in range(LAMPS))
     return f"""
         <linearGradient id="glass" x2=".35" y2="1"><stop offset="0" stop-color="#fff" stop-opacity=".34"/>
           <stop offset=".8" stop-color="#fff" stop-opacity="0"/></linearGradient>
@@ -52,10 +51,10 @@ def frame():
           <circle r="356" stroke="#3a0f20" stroke-width="18" opacity=".22"/>
           <circle r="398" stroke="#7a3c06" stroke-width="{2 * (RIM - 398) + 6}"/>
           <circle r="398" stroke="url(#gold)" stroke-width="{2 * (RIM - 398) - 2}"/>
-          <circle r="398" stroke="#7d1220" stroke-width="44"/><circle r="398" stroke="url(#red)" stroke-width="37"/>
+          <circle r="398" stroke="#7d1220" stroke-width="44"/><circle r="398" stroke="#cf2436" stroke-width="37"/>
           <path d="M-388-175A426 426 0 0 1-110-411" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".8"/>
         </g>
-        <g fill="#ffcf7a" stroke="#8a3a0a" stroke-width="3">{sockets}</g>
+        <g fill="#f0a030" stroke="#6b1a0a" stroke-width="3">{sockets}</g>
         <circle cy="8" r="92" fill="#3a0f20" opacity=".3"/>
         <circle r="86" fill="url(#gold)" stroke="#9a5208" stroke-width="5"/>
         <circle r="66" fill="url(#red)" stroke="#8f1622" stroke-width="4"/>

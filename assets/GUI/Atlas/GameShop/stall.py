@@ -15,15 +15,15 @@ def view():
         <rect y="800" width="{WIDTH}" height="300" fill="url(#sea)"/><rect y="800" width="{WIDTH}" height="300" fill="url(#waves)"/>
         <path d="M0 1010Q600 1090 1260 1050T2520 1000V1200H0z" fill="url(#sand)" stroke="#fff" stroke-width="10"/>
         <use href="#palm" transform="translate(110 1140) scale(1.15)"/><use href="#palm" transform="translate(2410 1140) scale(-1.15 1.15)"/>
-        <linearGradient id="dusk" x2="0" y2="1"><stop offset="0" stop-color="#0a1c3c" stop-opacity=".75"/>
-          <stop offset="1" stop-color="#0a2c5c" stop-opacity=".2"/></linearGradient>
+        <linearGradient id="dusk" x2="0" y2="1"><stop offset="0" stop-color="#0a3f94" stop-opacity=".8"/>
+          <stop offset="1" stop-color="#1479c9" stop-opacity=".05"/></linearGradient>
         <rect y="{EAVES}" width="{WIDTH}" height="{COUNTER - EAVES}" fill="url(#dusk)"/>"""
 
 
 def awning():
     parts = [f'<rect y="{VALANCE}" width="{WIDTH}" height="70" fill="#04102a" opacity=".5" filter="url(#soft)"/>']
     for n in range(WIDTH // STRIPE):
-        roof, flap, edge = ("#e8434a", "url(#red)", "#8f1622") if n % 2 else ("#fbe9c8", "url(#cream)", "#c79a5c")
+        roof, flap, edge = ("#e8434a", "url(#red)", "#8f1622") if n % 2 == 0 else ("#fbe9c8", "url(#cream)", "#c79a5c")
         left, right = n * STRIPE, (n + 1) * STRIPE
         top_left, top_right = (WIDTH / 2 + (x - WIDTH / 2) * 0.86 for x in (left, right))
         top_left, top_right = (0 if n == 0 else top_left), (WIDTH if right == WIDTH else top_right)
