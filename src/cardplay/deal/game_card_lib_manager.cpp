@@ -24,12 +24,22 @@ bool IsRoyal(const GroupConfig& group) {
     return group.cardType == CardConfigType::huangjia;
 }
 
-template <class T>
-T TakeRandom(std::vector<T>& list, Random& random) {
-    const auto chosen = list.begin() + random.Range(0, static_cast<int>(list.size()));
-    T taken = std::move(*chosen);
-    list.erase(chosen);
-    return taken;
+/// Throws unless every draw gives each slot a group, and each slot but the last a card for the next to follow.
+void CheckGroupsFit(const std::vector<GroupConfig>& groups, int slots, int breaks) {
+    // Royal flushes go to the breaks, and those left over all to the first slot.
+    const int royals = static_cast<int>(std::ranges::count_if(groups, IsRoyal));
+    const int royalSlots = std::min(royals, std::max(breaks, 1));
+    const int usable = static_cast<int>(groups.size()) - royals + royalSlots;
+    if (usable < slots) throw std::runtime_error(fmt::format("{} groups cannot fill {} slots", usable, slots));
+
+    const bool royalsLead = royalSlots >= slots || (slots == 2 && royals > breaks);
+    for (const GroupConfig& group : groups) {
+        if (group.cardType < CardConfigType::huangjia || group.cardType > CardConfigType::lianpai) {
+            throw std::runtime_error(fmt::format("{} is no kind of poker hand", static_cast<int>(group.cardType)));
+        }
+        const bool mayBeFollowed = slots > 1 && (IsRoyal(group) || !royalsLead);
+        if (mayBeFollowed && BuiltSize(group) == 0) throw std::runtime_error("a group is too small to hold a card");
+    }
 }
 
 }  // namespace
@@ -70,8 +80,13 @@ void GameCardLibManager::ReadConfig(const HeldraCardLibConfig& row) {
 }
 
 void GameCardLibManager::AddCardType(GroupConfig config) {
-    const auto earlier = std::ranges::find(allCardType, config.groupId, &GroupConfig::groupId);
-    (earlier == allCardType.end() ? allCardType.emplace_back() : *earlier) = std::move(config);
+    const int earlier = GetCurCardTypeIndex(config.groupId);
+    (earlier == -1 ? allCardType.emplace_back() : allCardType[earlier]) = std::move(config);
+}
+
+int GameCardLibManager::GetCurCardTypeIndex(int groupId) const {
+    const auto found = std::ranges::find(allCardType, groupId, &GroupConfig::groupId);
+    return found == allCardType.end() ? -1 : static_cast<int>(found - allCardType.begin());
 }
 
 void GameCardLibManager::CreateCardLib() {
@@ -93,20 +108,8 @@ void GameCardLibManager::CheckPendingGroups() const {
     trial.distruCount = distruCount;
     trial.allCardType = allCardType;
     trial.AddFillingRun();
-    const int slots = trial.GroupNum;
-    if (slots < 1) throw std::runtime_error("there is no slot for a group");
-
-    int royals = 0;
-    for (const GroupConfig& group : trial.allCardType) {
-        if (group.cardType < CardConfigType::huangjia || group.cardType > CardConfigType::lianpai) {
-            throw std::runtime_error(fmt::format("{} is no kind of poker hand", static_cast<int>(group.cardType)));
-        }
-        if (slots > 1 && BuiltSize(group) == 0) throw std::runtime_error("a group is too small to hold a card");
-        royals += IsRoyal(group);
-    }
-    // Royal flushes go only to the breaks, or else all to the first slot.
-    const int usable = std::ssize(trial.allCardType) - royals + std::min(royals, std::clamp(InterNum, 1, slots));
-    if (usable < slots) throw std::runtime_error(fmt::format("{} groups cannot fill {} slots", usable, slots));
+    if (trial.GroupNum < 0) throw std::runtime_error("the number of groups is negative");
+    CheckGroupsFit(trial.allCardType, trial.GroupNum, std::clamp(InterNum, 0, trial.GroupNum));
 }
 
 void GameCardLibManager::AddFillingRun() {

@@ -26,6 +26,8 @@ public:
     void ReadConfig(const HeldraCardLibConfig& row);
     /// Adds a pending group, or replaces the one with its id.
     void AddCardType(GroupConfig config);
+    /// The place of the pending group with this id, or -1.
+    int GetCurCardTypeIndex(int groupId) const;
     /// Fills up to `CardTotalNum` with a run, draws the breaks and places the pending groups.
     /// Throws, and changes nothing, where `CheckPendingGroups` does.
     void CreateCardLib();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,5 +86,7 @@ private:
     void InitHandCard(std::string_view handCards, std::string_view pos, bool isInter);
     /// True once for each scripted level: it marks the script as played.
     bool CheckControlLevel();
-    static void AddToLibrary(std::span<const int> faces);
+    /// These take a script's lists of faces: for the library, and for the stock.
+    static void AddControlCards(std::string_view cards);
+    static void AddControlHandCards(std::string_view cards);
 };

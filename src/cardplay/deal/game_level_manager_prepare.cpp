@@ -1,3 +1,4 @@
+#include <span>
 #include <tuple>
 
 #include "cardplay/deal/desk_layout.h"
@@ -18,6 +19,11 @@
 namespace {
 
 constexpr std::size_t kExtraCardsNotForAds = 2;
+
+void AddToLibrary(std::span<const int> faces) {
+    int index = 0;
+    for (int face : faces) CardMgr().AddCardDataToCardLib({.ColorNum = face, .Index = index++});
+}
 
 }  // namespace
 
@@ -90,8 +96,8 @@ void GameLevelManager::InitGameScore() {
 
 void GameLevelManager::InitConfigCardLib() {
     if (const auto* script = CheckControlLevel() ? GetControlLevelConfig(PlayMgr().selectLevelId) : nullptr) {
-        for (int face : cell::ToInts(script->handCards)) CardMgr().AddControlCards(face);
-        AddToLibrary(cell::ToInts(script->deskCards));
+        AddControlHandCards(script->handCards);
+        AddControlCards(script->deskCards);
         CardMgr().IsControlCard = true;
         return;
     }
@@ -113,7 +119,10 @@ bool GameLevelManager::CheckControlLevel() {
     return true;
 }
 
-void GameLevelManager::AddToLibrary(std::span<const int> faces) {
-    int index = 0;
-    for (int face : faces) CardMgr().AddCardDataToCardLib({.ColorNum = face, .Index = index++});
+void GameLevelManager::AddControlCards(std::string_view cards) {
+    AddToLibrary(cell::ToInts(cards));
+}
+
+void GameLevelManager::AddControlHandCards(std::string_view cards) {
+    for (int face : cell::ToInts(cards)) CardMgr().AddControlCards(face);
 }

@@ -26,9 +26,7 @@ void RequireNumbers(std::string_view list, std::string_view column) {
 
 void Check(const HeldraMapData& row) {
     Require(row.allLayers <= HeldraMapData::kMaxLayers, "there are too many layers");
-    std::size_t deskCards = 0;
-    for (int layer = 1; layer <= row.allLayers; ++layer) deskCards += ReadDeskLayer(row, layer).size();
-    Require(deskCards > 0, "the desk is empty");
+    for (int layer = 1; layer <= row.allLayers; ++layer) ReadDeskLayer(row, layer);
     Require(!ReadStock(row.handCard, row.handCardPos).empty(), "the stock is empty");
     ReadStock(row.addHandCard, row.addHandCardPos);
 }
@@ -82,8 +80,8 @@ std::optional<std::string> FindLevelFault(int mapId, int levelId) try {
     CheckRow(tables.GetHandCardDataByID(mapId, levelId), levelId);
     if (levelId <= kLastScriptedLevel) CheckRow(tables.GetControlLevelByID(levelId), levelId);
     if (const auto* bomb = tables.GetGasBombConfigByID(mapId, levelId); HasGasBomb(bomb)) CheckRow(bomb, levelId);
-    if (const auto* rain = tables.GetRedRainConfigByID(mapId, levelId); rain && rain->bornType > 0)
-        CheckRow(rain, levelId);
+    const auto* rain = tables.GetRedRainConfigByID(mapId, levelId);
+    if (rain && rain->bornType > 0) CheckRow(rain, levelId);
     return std::nullopt;
 } catch (const std::runtime_error& error) {
     return error.what();

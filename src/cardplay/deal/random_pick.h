@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iterator>
+#include <vector>
 
 #include "cardplay/model/card_face.h"
 #include "engine/core/random.h"
@@ -8,6 +9,15 @@
 /// An element of a list that is not empty, each as likely as the next.
 auto RandomElement(const auto& list, engine::Random& random) {
     return list[random.Range(0, static_cast<int>(std::size(list)))];
+}
+
+/// The same, and the list loses it.
+template <class T>
+T TakeRandom(std::vector<T>& list, engine::Random& random) {
+    const auto chosen = list.begin() + random.Range(0, static_cast<int>(list.size()));
+    T taken = std::move(*chosen);
+    list.erase(chosen);
+    return taken;
 }
 
 inline int RandomSuit(engine::Random& random) {

@@ -20,7 +20,13 @@ constexpr int kWarningSeconds = 10;
 void GameTimeProcess::Awake() {
     timeText = GetNode().Get<Text>("timeIcon/timeText");
     process = GetNode().At("timeProcess");
+    InitData();
+}
+
+void GameTimeProcess::InitData() {
     width = process->Size().x;
+    isStart = isPlaySound = false;
+    dutTime = 0;
 }
 
 void GameTimeProcess::InitProcessInfo(int total, std::function<void()> callback) {

@@ -25,6 +25,7 @@ public:
 private:
     void Awake() override;
     void Update(float deltaTime) override;
+    void InitData();
     void Show();
 
     bool isStart = false;

@@ -1,6 +1,7 @@
 #include "cardplay/level_page/game_view.h"
 
 #include "cardplay/level_page/desk_scenery.h"
+#include "cardplay/level_page/gold_label.h"
 #include "cardplay/level_page/level_test_panels.h"
 #include "cardplay/round/game_logic.h"
 #include "cardplay/start/game_start_view.h"
@@ -31,6 +32,8 @@ using OrloFramework::Analytics;
 
 namespace {
 
+constexpr float kSmallScreenLift = 50;
+
 void ReportClick(std::string_view button) {
     Analytics::GameCommonClickAnalytics(button, std::to_string(PlayMgr().selectLevelId));
 }
@@ -48,7 +51,7 @@ void GameView::Awake(Node& go) {
     WireButtons();
 
     ShowMapSpine(At("GameEffectArea"));
-    if (GameUtil::GetScreenRote() >= 2) At("GameUIArea/DeskTopArea").placement.anchoredPosition.y += 50;
+    if (GameUtil::GetScreenRote() >= 2) At("GameUIArea/DeskTopArea").placement.anchoredPosition.y += kSmallScreenLift;
     if (HeldraCenter::GetInstance().TESTOPEN) testPanels_ = gameUIArea->Add<LevelTestPanels>();
 }
 
@@ -78,7 +81,7 @@ void GameView::Refresh() {
 void GameView::Clear() {
     PlayMgr().gameLogic->EndRound();
     TimerMgr::Instance().DestroyAll(*this);
-    flyingGold_->DestroyChildren();
+    GoldLabel::DropAll(*gameUIArea);
     bombParentObj->DestroyChildren();
     MaskBomb(false);
     NoClickGame(false);
@@ -104,14 +107,17 @@ void GameView::ClearObj() {
 }
 
 void GameView::WireButtons() {
-    const auto draw = [] { EventManager::Trigger(Event::HANDCARDAREACLICK); };
-    add_button_listener("GameCardArea/HandCardArea/HandCard", draw, false);
+    add_button_listener("GameCardArea/HandCardArea/HandCard", OnClickShowCardAreaCallBack, false);
     add_button_listener("GameCardArea/HandCardArea/Btn_Back", OnClickFallback);
     add_button_listener("GameCardArea/HandCardArea/Btn_AddCard", [this] { OnClickAddCard(); });
     add_button_listener("GameCardArea/HandCardArea/Btn_AddCard/Btn_AddInterCard", [this] { OnClickAddInterCard(); });
     add_button_listener("GameUIArea/DeskBottomArea/LeftBottomArea/Btn_End", OnClickExit);
     add_button_listener("GameUIArea/DeskTopArea/RightArea/Btn_Setting", [this] { OnClickSetting(); });
-    add_button_listener("GameUIArea/DeskTopArea/LeftArea/goldArea", [] { PageMgr::ShowPage<GameShopView>(); });
+    add_button_listener("GameUIArea/DeskTopArea/LeftArea/goldArea", OnClickAddGold);
+}
+
+void GameView::OnClickShowCardAreaCallBack() {
+    EventManager::Trigger(Event::HANDCARDAREACLICK);
 }
 
 void GameView::OnClickFallback() {
@@ -147,4 +153,8 @@ void GameView::OnClickExit() {
 void GameView::OnClickSetting() {
     if (testPanels_) testPanels_->ToggleSelectPanel();
     PageMgr::ShowPage<GameSettingView>(true);
+}
+
+void GameView::OnClickAddGold() {
+    PageMgr::ShowPage<GameShopView>();
 }

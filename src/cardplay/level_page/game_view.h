@@ -79,6 +79,8 @@ public:
     bool NoCardInDesk() const;
     /// Flies gold from the link bar to the counter, and raises its event on landing. `Clear` drops what still flies.
     void CreateAniGold(int num);
+    /// Score has no flying label: the star bar alone shows it.
+    void CreateAniScore(const engine::Node& /*target*/, float /*num*/) {}
 
     // The gas bomb and bonus time.
     void AddBombToView(Card& card, float moveTime, float insertTime);
@@ -114,12 +116,14 @@ private:
     void BindBomb();
     void WireButtons();
 
+    static void OnClickShowCardAreaCallBack();
     static void OnClickFallback();
     void OnClickAddCard();
     void OnClickAddInterCard();
     void WatchAdCompeleted();
     static void OnClickExit();
     void OnClickSetting();
+    static void OnClickAddGold();
 
     static void SetStarLit(engine::Particles& marker, bool lit);
     void ShowLinkIcon(bool isShow, std::string_view sprite);
@@ -147,7 +151,6 @@ private:
     engine::Handle<engine::Node> linkItem;
     engine::Handle<engine::Rig> linkLight;
     engine::Handle<engine::Image> bombIcon;
-    engine::Handle<engine::Node> flyingGold_;
     float linkAreaWidth = 0;
 
     engine::Handle<engine::Node> deskCardroot;

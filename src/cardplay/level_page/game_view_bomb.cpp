@@ -3,16 +3,15 @@
 #include <fmt/format.h>
 
 #include "cardplay/card/card.h"
-#include "cardplay/deal/game_level_manager.h"
+#include "cardplay/deal/bomb_odds.h"
 #include "cardplay/level_page/game_view.h"
 #include "cardplay/level_page/page_parts.h"
 #include "cardplay/transition/game_cloud_view.h"
 #include "core/events/event_manager.h"
-#include "core/managers.h"
 #include "core/resources/asset_path.h"
 #include "core/sound/sound_mgr.h"
 #include "core/timers/timer_mgr.h"
-#include "data/progress/game_play_manager.h"
+#include "data/tables/level_rows.h"
 #include "engine/anim/rig.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -44,12 +43,6 @@ constexpr HandBanner kHandBanners[] = {
 const HandBanner* BannerOf(CardConfigType kind) {
     const auto* found = std::ranges::find(kHandBanners, kind, &HandBanner::kind);
     return found == std::end(kHandBanners) ? nullptr : found;
-}
-
-const HeldraGasBombConfig& BombRow() {
-    const auto* row = LevelMgr().GetGasBombConfig(PlayMgr().selectLevelId);
-    if (!row) throw std::runtime_error("The level has no gas-bomb row");
-    return *row;
 }
 
 }  // namespace
@@ -87,7 +80,7 @@ void GameView::FlipBombToView(Card& card, const Node& target, float moveTime, fl
 
 void GameView::UpdateBombProcess(float process) {
     const float fill = bombProcess->fill + process;
-    bombProcess->fill = std::max(fill >= kFullBar ? 1 : fill, BombRow().startProcess);
+    bombProcess->fill = std::max(fill >= kFullBar ? 1 : fill, BombRules().startProcess);
     if (fill < kFullBar) return;
 
     NoClickGame(true);
@@ -161,7 +154,7 @@ void GameView::UpdateStepThreeCardRewardInfo(CardConfigType cardType, int num) {
 
 void GameView::UpdateBombCardTypeInfo(CardConfigType cardType, int num) {
     const HandBanner* banner = BannerOf(cardType);
-    int seconds = banner ? std::max(BombRow().*banner->seconds, 0) : 0;
+    int seconds = banner ? std::max(BombRules().*banner->seconds, 0) : 0;
     int multiplier = num;
     if (seconds >= 10) {  // The banner has room for one digit.
         multiplier = seconds / 5;

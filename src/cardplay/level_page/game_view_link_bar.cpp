@@ -15,9 +15,17 @@ namespace {
 
 constexpr float kSlotWidth = 50;
 
+std::string GetLinkColorName(CardBaseData::CardColorType suit) {
+    return std::string("img_combo_") + SuitName(suit);
+}
+
+std::string GetLinkValueName(int rank) {
+    return "img_combo_" + std::to_string(rank);
+}
+
 void ShowMark(Node& mark, bool isShow, const std::string& name) {
     mark.SetActive(isShow);
-    if (isShow) mark.Get<Image>().SetSprite(AssetPath::Sprite("GameViewRes", "img_combo_" + name));
+    if (isShow) mark.Get<Image>().SetSprite(AssetPath::Sprite("GameViewRes", name));
 }
 
 void UpdateLinkCardOnVew(const Node& slot, int colorNum, bool isNo) {
@@ -25,8 +33,8 @@ void UpdateLinkCardOnVew(const Node& slot, int colorNum, bool isNo) {
     if (!isNo && !filled.IsActiveSelf()) PopIn(filled, 1.7f);
     filled.SetActive(!isNo);
     slot.At("noCard").SetActive(isNo);
-    ShowMark(filled.At("haveColor"), colorNum > 0, SuitName(CardBaseData::CardColorType{SuitOf(colorNum)}));
-    ShowMark(filled.At("haveValue"), colorNum > 0, std::to_string(RankOf(colorNum)));
+    ShowMark(filled.At("haveColor"), colorNum > 0, GetLinkColorName(CardBaseData::CardColorType{SuitOf(colorNum)}));
+    ShowMark(filled.At("haveValue"), colorNum > 0, GetLinkValueName(RankOf(colorNum)));
 }
 
 Vec2 SmallScreenShift() {
@@ -43,7 +51,6 @@ void GameView::BindLinkBar() {
     Bind(linkItem, "GameUIArea/DeskTopArea/RightArea/LinkArea/linkItem");
     Bind(linkLight, "GameUIArea/DeskTopArea/RightArea/LinkArea/linkLight");
     Bind(bombIcon, "GameUIArea/DeskTopArea/RightArea/LinkArea/bombIcon");
-    Bind(flyingGold_, "GameUIArea/FlyingGold");
     linkAreaWidth = linkProcess->GetNode().Size().x;
 }
 
@@ -102,9 +109,9 @@ void GameView::ShowLinkIcon(bool isShow, std::string_view sprite) {
 }
 
 void GameView::CreateAniGold(int num) {
-    Node& label = GoldLabel::Spawn(*flyingGold_, std::to_string(num));
+    Node& label = GoldLabel::Spawn(*gameUIArea, std::to_string(num));
     label.SetWorldPosition(linkGoldNum->GetNode().WorldPosition());
-    const Vec2 target = flyingGold_->ToLocal(goldNum->GetNode().WorldPosition()) + SmallScreenShift();
+    const Vec2 target = gameUIArea->ToLocal(goldNum->GetNode().WorldPosition()) + SmallScreenShift();
     label.MoveTo(target, 1).Ease(Ease::InOutSine).Then([&label, num] {
         GoldLabel::Recycle(label);
         EventManager::Trigger(Event::ADDGOLD, num);

@@ -11,8 +11,10 @@ using namespace engine;
 
 namespace {
 
+constexpr std::string_view kLabelName = "GameGold";
+
 const Layout& LabelLayout() {
-    const Layout* layout = Layout::Load(AssetPath::AniPattro("GameGold"));
+    const Layout* layout = Layout::Load(AssetPath::AniPattro(kLabelName));
     if (!layout) throw std::runtime_error("There is no gold label");
     return *layout;
 }
@@ -31,4 +33,10 @@ Node& GoldLabel::Spawn(Node& parent, std::string text) {
 
 void GoldLabel::Recycle(Node& label) {
     PoolHelper::Recycle(&LabelLayout(), label);
+}
+
+void GoldLabel::DropAll(const Node& parent) {
+    for (Node* child : parent.Children()) {
+        if (child->Name() == kLabelName) child->Destroy();
+    }
 }

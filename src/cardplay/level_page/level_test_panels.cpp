@@ -33,6 +33,7 @@ void LevelTestPanels::Awake() {
     const Node& area = GetNode();
     testContent = area.At("DeskTopArea/TestScroll/Viewport/Content");
     selectPanel = area.At("selectPanel");
+    selectContentObj = selectPanel->At("Scroll View/Viewport/Content");
     for (Node* panel : {&area.At("DeskTopArea/TestScroll"), &*selectPanel, &area.At(kHandText), &area.At(kRandText)}) {
         panel->SetActive(true);
     }
@@ -42,11 +43,16 @@ void LevelTestPanels::ShowTestInfo() {
     Clear();
     InitCardLibShow();
     ShowSelectCard();
-    const auto writeTo = [this](std::string_view path) {
-        return [this, path](const std::string& text) { GetNode().Get<Text>(path).SetText(text); };
-    };
-    EventManager::Add(Event::SHOWHANDCONTRU, *this, writeTo(kHandText));
-    EventManager::Add(Event::SHOWRANDCONTRU, *this, writeTo(kRandText));
+    EventManager::Add(Event::SHOWHANDCONTRU, *this, &LevelTestPanels::ShowHandContru);
+    EventManager::Add(Event::SHOWRANDCONTRU, *this, &LevelTestPanels::ShowRandContru);
+}
+
+void LevelTestPanels::ShowHandContru(const std::string& text) {
+    GetNode().Get<Text>(kHandText).SetText(text);
+}
+
+void LevelTestPanels::ShowRandContru(const std::string& text) {
+    GetNode().Get<Text>(kRandText).SetText(text);
 }
 
 void LevelTestPanels::Clear() {
@@ -65,18 +71,21 @@ void LevelTestPanels::InitCardLibShow() {
         image.color = tint;
     };
     for (const auto& [slot, group] : CardLibMgr().endGroupCards) {
-        if (CardLibMgr().inter.at(slot)) addItem(Card::kBackSprite, kWhite);
+        if (slot < std::ssize(CardLibMgr().inter) && CardLibMgr().inter[slot]) addItem(Card::kBackSprite, kWhite);
         for (std::size_t i = 0; i < group.cards.size(); ++i) {
             addItem(Card::FaceSprite(group.cards[i]), i == 0 ? kGroupStartTint : kWhite);
         }
     }
 }
 
+void LevelTestPanels::ClearShowContent() {
+    selectContentObj->DestroyChildren();
+}
+
 void LevelTestPanels::ShowSelectCard() {
-    Node& list = selectPanel->At("Scroll View/Viewport/Content");
-    list.DestroyChildren();
+    ClearShowContent();
     for (const auto& [slot, group] : CardLibMgr().endGroupCards) {
-        auto& line = AddCopy(selectPanel->At("showCardInfo"), list).Get<Text>();
+        auto& line = AddCopy(selectPanel->At("showCardInfo"), *selectContentObj).Get<Text>();
         const std::string label = KindLabel(group.cardType);
         if (!label.empty()) line.SetText(label + std::to_string(group.cardNum));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/node.h"
 
 /// The developer's view of a level: its card library, its groups, and how each stock card was chosen.
@@ -14,7 +16,11 @@ private:
     void Awake() override;
     void InitCardLibShow();
     void ShowSelectCard();
+    void ClearShowContent();
+    void ShowHandContru(const std::string& text);
+    void ShowRandContru(const std::string& text);
 
     engine::Handle<engine::Node> testContent;
     engine::Handle<engine::Node> selectPanel;
+    engine::Handle<engine::Node> selectContentObj;
 };

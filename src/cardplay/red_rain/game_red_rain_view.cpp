@@ -34,6 +34,10 @@ constexpr float kSlotSpacing = 46;
 /// Later cards share this slot, and from that many on their number shows.
 constexpr int kLastSlot = 24;
 constexpr float kRowShadow = 0.6f;
+// Both count from the end of the countdown.
+constexpr float kPayOutDelay = 3;
+constexpr float kHandOverDelay = 5;
+constexpr float kFadeSeconds = 0.5f;
 
 int CaughtCount() {
     return static_cast<int>(CardMgr().GetAllCardsByRedHandCard().size());
@@ -93,7 +97,8 @@ void GameRedRainView::Update(float deltaTime) {
     if (!launches_.empty()) {
         const auto [card, fallTime] = launches_.front();
         launches_.pop_front();
-        card->DoMoveFalling(card->rect->Position(), fallTime);
+        // One that was caught while it waited must not fall, and end, after all.
+        if (card->isCanClick) card->DoMoveFalling(card->rect->Position(), fallTime);
     } else if ((sinceWave_ += deltaTime) >= pause_) {
         sinceWave_ = 0;
         LaunchWave();
@@ -116,6 +121,7 @@ void GameRedRainView::LaunchWave() {
 
 void GameRedRainView::Catch(Card& card) {
     const Vec2 slot = firstSlot_ + Vec2(kSlotSpacing * static_cast<float>(std::min(CaughtCount(), kLastSlot)), 0);
+    handArea_->At("startPos").SetPosition(slot);
     card.CardData->CardPos = slot;
     handMoves_.push_back({card, launchArea_->ToLocal(handArea_->ToWorld(slot))});
     CardMgr().AddCardToRedHand(card);
@@ -148,8 +154,8 @@ void GameRedRainView::ShowGold() {
 
 void GameRedRainView::EndRain() {
     waves_.reset();
-    TimerMgr::Instance().AddTimer(*this, TimerName::kRedResultAni, 3, [this] { PayOut(); });
-    TimerMgr::Instance().AddTimer(*this, TimerName::kRedRainEnd, 5, [this] { HandOver(); });
+    TimerMgr::Instance().AddTimer(*this, TimerName::kRedResultAni, kPayOutDelay, [this] { PayOut(); });
+    TimerMgr::Instance().AddTimer(*this, TimerName::kRedRainEnd, kHandOverDelay, [this] { HandOver(); });
 }
 
 void GameRedRainView::PayOut() {
@@ -157,7 +163,7 @@ void GameRedRainView::PayOut() {
     const HeldraGameConfig* rules = LevelMgr().GetGameConfig(PlayMgr().selectLevelId);
     if (rules && CaughtCount() > 0) {
         payout_ = StockBonus(*rules, CaughtCount());
-        for (const Handle<Card>& card : CardMgr().GetAllCardsByRedHandCard()) card->DoMoveOut(0.5f, 0);
+        for (const Handle<Card>& card : CardMgr().GetAllCardsByRedHandCard()) card->DoMoveOut(kFadeSeconds, 0);
         PlayMgr().AddPlayerGoldNum(payout_);
         ShowGold();
     }

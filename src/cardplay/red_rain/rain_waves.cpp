@@ -21,13 +21,6 @@ std::vector<float> Lanes(int count) {
     return lanes;
 }
 
-template <class T>
-T TakeRandom(std::vector<T>& pool, engine::Random& random) {
-    const T taken = RandomElement(pool, random);
-    std::erase(pool, taken);
-    return taken;
-}
-
 }  // namespace
 
 RainWaves::RainWaves(const HeldraRedRainConfig& row)

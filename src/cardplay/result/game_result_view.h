@@ -40,6 +40,7 @@ private:
     void ReportClick(std::string_view button) const;
     void ShowInterstitial(int interType) const;
     static void CloudClose();
+    static void CloudOpen();
     static void JumpLandView(bool isWin);
 
     std::shared_ptr<GameResultData> result;

@@ -52,7 +52,7 @@ void GameResultView::ReplayCurLevel() {
     PlayMgr().selectLevelId = levelId_;
     LevelMgr().PrepareLevel();
 
-    if (IsAfterRain()) return PageMgr::ShowPage<GameCloudView>().StartScene(CloudClose, StartRound);
+    if (IsAfterRain()) return PageMgr::ShowPage<GameCloudView>().StartScene(CloudClose, CloudOpen);
     PageMgr::CloseAndDestroyPage<GameResultView>();
     PageMgr::ShowPage<GameView>().ResetGame();
     StartRound();
@@ -62,6 +62,10 @@ void GameResultView::CloudClose() {
     PageMgr::CloseAndDestroyPage<GameResultView>();
     PageMgr::CloseAndDestroyPage<GameRedRainView>();
     PageMgr::ShowPage<GameView>();
+}
+
+void GameResultView::CloudOpen() {
+    StartRound();
 }
 
 void GameResultView::Leave(std::string_view button) {

@@ -9,6 +9,12 @@
 
 using OrloFramework::Analytics;
 
+namespace {
+
+constexpr float kPauseAfterBomb = 1;
+
+}  // namespace
+
 GameView& GameLogic::View() {
     return *PlayMgr().gameView;
 }
@@ -41,7 +47,7 @@ void GameLogic::StartGame() {
 
     View().ChangeGoldNum(PlayMgr().GetPlayerGoldNum());
     InitFallBackInfo();
-    float dealTime = CreateDeskAllCard() + kStockDealSeconds;
+    CreateDeskAllCard();
     CreateHandAllCard();
     InitUniversalInfo();
     ResetLinkCard();
@@ -49,11 +55,11 @@ void GameLogic::StartGame() {
     InitLinkGoldNum();
 
     if (CheckGasBomb()) {
-        After(TimerName::kBombTime, dealTime, ShowGasBombCard);
-        dealTime += bombMoveTime + bombInsertTime + 1;
+        After(TimerName::kBombTime, totalTime, ShowGasBombCard);
+        totalTime += bombMoveTime + bombInsertTime + kPauseAfterBomb;
     }
     PlayMgr().AddPlayerTotalLevelNum(1);
-    After(TimerName::kLicenseTime, dealTime, [this] { AnimationCompeleted(); });
+    After(TimerName::kLicenseTime, totalTime, [this] { AnimationCompeleted(); });
     ReportLevelStart();
 }
 
@@ -98,6 +104,7 @@ void GameLogic::EndRound() {
 
 void GameLogic::Clear() {
     EndRound();
+    ClearAniTime();
     isDecided_ = isEnterRed = isGasProcess = isBombTime = isEnterGasBomb = isFristAddWild = isQueueMove = false;
     isSaveBreakPoint = true;
     firstStep_ = 0;

@@ -16,7 +16,6 @@
 class GameTimeProcess;
 class GameView;
 struct HeldraGameConfig;
-struct HeldraGasBombConfig;
 enum class GuideStep;
 
 /// The round controller. It turns the events of the level page and its cards into changes of the round state
@@ -42,8 +41,10 @@ private:
     static constexpr float bombInsertTime = 1;
     /// How far the stock moves up for each card that is turned.
     static constexpr int kStockSpacing = 20;
-    /// What a deal waits for the stock, however large that is.
-    static constexpr float kStockDealSeconds = 0.2f;
+    /// From the last card of a win to its result.
+    static constexpr float kResultDelay = 0.1f;
+    /// The first two guide steps are offered on every level as if it were this one.
+    static constexpr int kFirstLevel = 1;
     static constexpr float kTurnSeconds = 0.2f;
     static constexpr float kQuickTurnSeconds = 0.02f;
     /// The way back of a card that an undo returns.
@@ -74,9 +75,9 @@ private:
     void SettleGold() { CollectGold(promisedGold_); }
 
     // game_logic_deal.cpp: dealing, and turning desk cards.
-    /// Returns the seconds that the deal takes.
-    static float CreateDeskAllCard();
-    static void CreateHandAllCard();
+    void ClearAniTime();
+    void CreateDeskAllCard();
+    void CreateHandAllCard();
     void AnimationCompeleted();
     void RefreshDeskForwardCard();
     static void RevealUncoveredCards();
@@ -132,7 +133,8 @@ private:
     void AddOneUniversalCard();
     /// Prices the card in the slot, by item or by gold, and shows that.
     void UpdateUniversalNum();
-    static int WildPrice();
+    /// The gold price of the card in the slot. `isAdd` first counts that card among those that cost gold.
+    int UpdateUniversalInfo(bool isAdd);
     bool CanAffordWild();
     void PlayWildCard();
     void ReturnWildCard(const RoundCard& card, const GameStepData& step);
@@ -149,8 +151,9 @@ private:
     void FallBackCard(const GameStepData& step);
 
     // game_logic_bomb.cpp: the gas bomb and bonus time.
-    static const HeldraGasBombConfig& BombRules();
     static bool CheckGasBomb();
+    /// The card that stands for the bomb during one of its flights.
+    static Card& BornBombCard();
     static void ShowGasBombCard();
     static RoundCard CheckDeskForwardHaveBomb();
     static void WillFlipBomb(const RoundCard& hidingCard);
@@ -173,8 +176,7 @@ private:
     void ResultBondsGold();
     void AddBondsLines(std::string_view label);
     static int RemainHandCardGold();
-    /// Returns the seconds until the result page.
-    float ResultHandCardAni();
+    void ResultHandCardAni();
     void PlayCardOneByOneAni();
     static void PlayCardAllAni();
     static void ScoreStockCard(int place);
@@ -205,6 +207,12 @@ private:
     int firstStep_ = 0;
     /// The round is won or over; only its animations go on.
     bool isDecided_ = false;
+
+    // In seconds: when the last desk and stock cards land, when play unlocks, and when a win's result shows.
+    float deskTime = 0;
+    float handTime = 0;
+    float totalTime = 0;
+    float resultHandTime = kResultDelay;
 
     bool isStart = false;     ///< Desk and wild cards may be played.
     bool isComplete = false;  ///< The stock may be drawn.

@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include "cardplay/deal/bomb_odds.h"
 #include "cardplay/deal/random_pick.h"
 #include "cardplay/level_page/game_time_process.h"
@@ -12,18 +10,12 @@ namespace {
 constexpr float kBombJumpSeconds = 1;
 constexpr float kBombToBarSeconds = 0.5f;
 
-Card& MakeBomb() {
+}  // namespace
+
+Card& GameLogic::BornBombCard() {
     const auto data = GameUtil::CreateCardBaseData(0, CardBaseData::CardArea::DeskArea, true);
     data->CardProp = CardBaseData::CardPropType::bomb;
     return GameUtil::CreateCard(data);
-}
-
-}  // namespace
-
-const HeldraGasBombConfig& GameLogic::BombRules() {
-    const HeldraGasBombConfig* rules = LevelMgr().GetGasBombConfig(LevelId());
-    if (!rules) throw std::logic_error("the level in play has no gas-bomb row");
-    return *rules;
 }
 
 bool GameLogic::CheckGasBomb() {
@@ -31,7 +23,7 @@ bool GameLogic::CheckGasBomb() {
 }
 
 void GameLogic::ShowGasBombCard() {
-    View().AddBombToView(MakeBomb(), bombMoveTime, bombInsertTime);
+    View().AddBombToView(BornBombCard(), bombMoveTime, bombInsertTime);
 }
 
 RoundCard GameLogic::CheckDeskForwardHaveBomb() {
@@ -42,7 +34,7 @@ RoundCard GameLogic::CheckDeskForwardHaveBomb() {
 }
 
 void GameLogic::WillFlipBomb(const RoundCard& hidingCard) {
-    View().FlipBombToView(MakeBomb(), hidingCard.widget->GetNode(), kBombJumpSeconds, kBombToBarSeconds);
+    View().FlipBombToView(BornBombCard(), hidingCard.widget->GetNode(), kBombJumpSeconds, kBombToBarSeconds);
 }
 
 void GameLogic::EnterGasProcess() {
@@ -72,7 +64,9 @@ void GameLogic::EnterBombTime() {
     if (wasteTop && cards.handList.empty()) KeepOnWaste(*wasteTop.data);
 
     LevelMgr().InitConfigCardLib();
-    After(TimerName::kBombLicenseTime, CreateDeskAllCard(), [this] { bombAniCompeleted(); });
+    ClearAniTime();
+    CreateDeskAllCard();
+    After(TimerName::kBombLicenseTime, totalTime, [this] { bombAniCompeleted(); });
 }
 
 // With no stock card to turn, an empty waste would allow no play at all.

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kDeskCardInterval = 0.1f;
 constexpr float kStockCardInterval = 0.05f;
+/// What a deal waits for the stock, however large that is.
+constexpr float kStockDealSeconds = 0.2f;
 constexpr float kRevealDelay = 0.01f;
 constexpr float kRevealDelayAfterBomb = 2.01f;
 
@@ -18,8 +20,12 @@ void TurnFaceUp(const RoundCard& card, float seconds) {
 
 }  // namespace
 
-float GameLogic::CreateDeskAllCard() {
-    float deskTime = 0;
+void GameLogic::ClearAniTime() {
+    deskTime = handTime = totalTime = 0;
+    resultHandTime = kResultDelay;
+}
+
+void GameLogic::CreateDeskAllCard() {
     for (const auto& [layer, layout] : CardMgr().GetAllDeskSourceCardDatas()) {
         for (const auto& data : layout) {
             // Bonus time deals the same records a second time.
@@ -32,18 +38,18 @@ float GameLogic::CreateDeskAllCard() {
             View().AddCardToDeskOnView(*card.widget, deskTime, true);
         }
     }
-    return deskTime;
+    totalTime = deskTime;
 }
 
 void GameLogic::CreateHandAllCard() {
     EmptyStock();
-    float handTime = 0;
     for (const auto& data : CardMgr().GetAllHandSourceCardDatas()) {
         const RoundCard card = MakeCard(data);
         CardMgr().AddCardToHand(card);
         handTime += kStockCardInterval;
         View().AddCardToHandOnView(*card.widget, handTime, true);
     }
+    totalTime = deskTime + kStockDealSeconds;
 }
 
 void GameLogic::AnimationCompeleted() {
@@ -59,7 +65,7 @@ void GameLogic::RefreshDeskForwardCard() {
     const RoundCard bombCard = CheckDeskForwardHaveBomb();
     After(TimerName::kBombProcessTime, bombCard ? ReleaseBomb(bombCard) : kRevealDelay, [this] {
         RevealUncoveredCards();
-        OfferGuide(GuideStep::PlayCard, 1);
+        OfferGuide(GuideStep::PlayCard, kFirstLevel);
         RefreshHandForwardCard();
     });
 }

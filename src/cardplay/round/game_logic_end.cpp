@@ -18,10 +18,8 @@ namespace {
 using enum GameResultData::GameResultType;
 using From = GameResultData::GameEnter;
 
-constexpr int kMostStars = 3;
 constexpr std::string_view kSuccess = "success";
 
-constexpr float kResultDelay = 0.1f;
 constexpr float kFlyOutSeconds = 0.5f;
 /// A stock of this size flies out all at once.
 constexpr int kLargeStock = 6;
@@ -49,7 +47,8 @@ void GameLogic::BeginWin() {
     StopPlay();
     View().NoClickGame(true);
     ResultBondsGold();
-    After(TimerName::kResultHandTime, ResultHandCardAni(), [this] { HandCardAniCompeleted(); });
+    ResultHandCardAni();
+    After(TimerName::kResultHandTime, resultHandTime, [this] { HandCardAniCompeleted(); });
 }
 
 void GameLogic::ResultBondsGold() {
@@ -76,14 +75,13 @@ int GameLogic::RemainHandCardGold() {
     return StockBonus(Rules(), StockSize());
 }
 
-float GameLogic::ResultHandCardAni() {
-    float seconds = kResultDelay;
+void GameLogic::ResultHandCardAni() {
     if (StockSize() < kLargeStock) {
         PlayCardOneByOneAni();
-        seconds += kFlyOutSeconds * StockSize();
+        resultHandTime += kFlyOutSeconds * StockSize();
     } else {
         After(TimerName::kCardAllAni, kLargeStockDelay, PlayCardAllAni);
-        seconds += kLargeStockDelay + kFlyOutSeconds;
+        resultHandTime += kLargeStockDelay + kFlyOutSeconds;
     }
 
     const GameCardManager& cards = CardMgr();
@@ -93,7 +91,6 @@ float GameLogic::ResultHandCardAni() {
     gameAnalyticsData.ResultScoreDes =
         fmt::format("cardType:{}hand:{}link:{}", engine::FloatText(cards.ResultCardTypeScore),
                     engine::FloatText(cards.ResultDelCardScore), engine::FloatText(cards.ResultLinkScore));
-    return seconds;
 }
 
 void GameLogic::PlayCardOneByOneAni() {
@@ -171,7 +168,7 @@ void GameLogic::CloudOpen() {
     ResultBondsGold();
     SettleGold();
     PageMgr::CloseAndDestroyPage<GameView>();
-    FillResult(win, From::redRain, kMostStars, kSuccess);
+    FillResult(win, From::redRain, HeldraPlayerLevelData::kMaxStars, kSuccess);
     PageMgr::ShowPage<GameRedRainView>(gameResult);
 }
 

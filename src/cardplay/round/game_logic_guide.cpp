@@ -1,6 +1,9 @@
 #include "cardplay/round/game_logic_parts.h"
 #include "engine/widgets/image.h"
+#include "features/dialogs/game_confirm_view.h"
 #include "features/guide/game_guide_view.h"
+#include "features/settings/game_setting_view.h"
+#include "features/shop/game_shop_view.h"
 #include "ui/page_mgr.h"
 
 namespace {
@@ -11,17 +14,23 @@ constexpr int kTenOfSpades = FaceOf(1, 10);
 
 constexpr engine::Vec2 kEmptyStockSize{130, 233};
 
-bool IsGuideShowing() {
-    const GameGuideView* page = PageMgr::GetPageByName<GameGuideView>();
+template <class Page>
+bool IsShowing() {
+    const Page* page = PageMgr::GetPageByName<Page>();
     return page && page->isActive();
+}
+
+/// The round goes on under these pages, so a deal may end there.
+bool IsLevelCovered() {
+    return IsShowing<GameShopView>() || IsShowing<GameSettingView>() || IsShowing<GameConfirmView>();
 }
 
 }  // namespace
 
 // Only the current step's own action closes a spotlight. One that lost its place as the current step, or that opened
-// when play had stopped, would lock the player in.
+// when that action was out of reach, would lock the player in.
 bool GameLogic::OfferGuide(GuideStep step, int levelId) const {
-    if (isDecided_ || IsGuideShowing()) return false;
+    if (isDecided_ || IsShowing<GameGuideView>() || IsLevelCovered()) return false;
     GameUtil::CheckGuide(step, levelId);
     return GuideMgr().CurGuideStep == step;
 }
@@ -40,8 +49,9 @@ void GameLogic::OfferLinkBarTip() const {
 
 void GameLogic::OfferRoyalFlushTip(const RoundCard& uncovered) const {
     if (LevelId() != kRoyalFlushLevel || uncovered->ColorNum != kTenOfSpades) return;
-    if (OfferGuide(GuideStep::PokerHand, LevelId()))
+    if (OfferGuide(GuideStep::PokerHand, LevelId())) {
         GuideMgr().StartGuid(GuideStep::PokerHand, *uncovered.widget->cardColor);
+    }
 }
 
 void GameLogic::OfferUndoGuide() const {
@@ -63,7 +73,7 @@ void GameLogic::CheckBreakPoint() {
     if (!isSaveBreakPoint || GameUtil::FindDeskLinkHand(false)) return;
     isSaveBreakPoint = false;
     ++gameAnalyticsData.BreakPoint;
-    if (OfferGuide(GuideStep::DrawCard, 1)) {
+    if (OfferGuide(GuideStep::DrawCard, kFirstLevel)) {
         PointAtStock();
     } else if (!CardMgr().IsControlCard && OfferGuide(GuideStep::WildCard, LevelId())) {
         GiveFirstWildCard();

@@ -7,6 +7,11 @@ namespace {
 
 constexpr float kHandBannerSeconds = 3;
 
+/// A rule row may start the link at any number.
+bool IsLastStage(LinkStep stage) {
+    return stage != LinkStep::one && stage != LinkStep::two;
+}
+
 void AddToStep(GameStepData& step, int gold, GoldSource source) {
     step.StepGoldNum = SaturatingAdd(step.StepGoldNum, gold);
     step.StepGoldSource = source;
@@ -22,7 +27,7 @@ void GameLogic::UpdateLinkCard(GameStepData& step) {
 
     AdvanceTask(TaskType::gameLinkReward);
     Play(AudioType::SLinkReward);
-    if (cards.linkStep == LinkStep::three && !cards.linkLoop) {
+    if (IsLastStage(cards.linkStep) && !cards.linkLoop) {
         JudgeHand(step);
     } else {
         ComopeleStep(step);
@@ -46,7 +51,7 @@ void GameLogic::ComopeleStep(GameStepData& step) {
             cards.linkStep = LinkStep::three;
             ShowThirdStage(true);
             break;
-        case LinkStep::three:
+        default:
             cards.linkStep = LinkStep::one;
             step.StepReduceLength = true;
             InitLinkGoldNum();
@@ -122,14 +127,14 @@ void GameLogic::RestoreLink(const GameStepData& step) {
     cards.linkCardList = step.StepLinkCards;
     if (changesStage) {
         InitLinkGoldNum();
-        ShowThirdStage(cards.linkStep == LinkStep::three);
+        ShowThirdStage(IsLastStage(cards.linkStep));
     }
     View().ResetLinkCardOnView();
     ShowLinkProgress();
 }
 
 void GameLogic::ShowLinkProgress() {
-    const bool isThirdStage = CardMgr().linkStep == LinkStep::three;
+    const bool isThirdStage = IsLastStage(CardMgr().linkStep);
     if (!isThirdStage) ShowThirdStage(false);
     ReportLink("sucess", CardMgr().AnalyticsLinkCount);
     RefreshLinkCard(isThirdStage);

@@ -3,6 +3,13 @@
 
 using namespace round_parts;
 
+namespace {
+
+/// How often the first level reports how far the player has come.
+constexpr int kPlaysPerReport = 5;
+
+}  // namespace
+
 void GameLogic::CardAreaLinkCallBack(const RoundCard& card) {
     if (!isStart) return;
     if (card->Universal && !CanAffordWild()) return;
@@ -51,7 +58,7 @@ void GameLogic::PlayDeskCard(const RoundCard& card) {
     UpdateLinkCard(step);
     RecordLink(step);
 
-    if (LevelId() == 1 && cards.AnalyticsLinkCard % 5 == 0) {
+    if (LevelId() == kFirstLevel && cards.AnalyticsLinkCard % kPlaysPerReport == 0) {
         OrloFramework::Analytics::GameCardClickLevelOne(cards.AnalyticsLinkCard);
     }
     TaskColorCard(card);

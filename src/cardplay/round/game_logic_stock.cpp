@@ -97,9 +97,10 @@ GameStepData& GameLogic::RefillStock(bool isInter) {
     CardMgr().HandMoveNum = 0;
     CardMgr().IsExtra = true;
     LevelMgr().InitExtraHandCards(PlayMgr().selectMapId, LevelId(), isInter);
+    ClearAniTime();
     CreateHandAllCard();
     isComplete = false;
-    After(TimerName::kAddHandCard, kStockDealSeconds, [this] { AddHandCardAnimationCompeleted(); });
+    After(TimerName::kAddHandCard, totalTime, [this] { AddHandCardAnimationCompeleted(); });
     return AddLinkStepDdata();
 }
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "cardplay/round/game_logic_parts.h"
 
 using namespace round_parts;
@@ -26,13 +28,15 @@ void GameLogic::AddOneUniversalCard() {
 
 void GameLogic::UpdateUniversalNum() {
     const int items = PlayMgr().GetPlayerUniversal();
-    const bool costsGold = items <= 0;
-    if (costsGold != isFristAddWild) CardMgr().UniversalNum += costsGold ? 1 : -1;
-    isFristAddWild = costsGold;
-    View().RefreshUiversalNum(costsGold ? WildPrice() : items);
+    if (items > 0 && std::exchange(isFristAddWild, false)) --CardMgr().UniversalNum;
+    View().RefreshUiversalNum(items > 0 ? items : UpdateUniversalInfo(!isFristAddWild));
 }
 
-int GameLogic::WildPrice() {
+int GameLogic::UpdateUniversalInfo(bool isAdd) {
+    if (isAdd) {
+        ++CardMgr().UniversalNum;
+        isFristAddWild = true;
+    }
     return PriceOfUse(Rules().universalCostCoin, CardMgr().UniversalNum - 1);
 }
 
@@ -41,7 +45,7 @@ bool GameLogic::CanAffordWild() {
     OrloFramework::Analytics::GameCommonClickAnalytics("wildBtn", std::to_string(LevelId()));
     ReportBoosterUse("wild");
     UpdateUniversalNum();
-    return !isFristAddWild || HasGoldFor(WildPrice());
+    return !isFristAddWild || HasGoldFor(UpdateUniversalInfo(false));
 }
 
 void GameLogic::PlayWildCard() {
@@ -49,9 +53,9 @@ void GameLogic::PlayWildCard() {
     Play(AudioType::SUseWild);
     GameStepData& step = AddLinkStepDdata();
     if (isFristAddWild) {
-        step.StepPrice = WildPrice();
+        step.StepPrice = UpdateUniversalInfo(false);
         PayForBooster("wild", *step.StepPrice);
-        ++CardMgr().UniversalNum;
+        isFristAddWild = false;  // This card stays counted, and the next has no price yet.
     } else {
         PlayMgr().AddPlayerUniversal(-1);
     }

@@ -28,6 +28,13 @@ using OrloFramework::Analytics;
 
 void GameStartView::Awake(Node& go) {
     UIPage::Awake(go);
+    Bind(levelNum, "PanelArea/centerArea/gameInfo/topInfo/LevelNum");
+    Bind(costNum, "PanelArea/bottomArea/CostInfo/CostNum");
+    Bind(topImg, "PanelArea/topArea");
+    Bind(costImg, "PanelArea/bottomArea/CostInfo/costImg");
+    for (std::size_t i = 0; i < stars_.size(); ++i) {
+        Bind(stars_[i], fmt::format("PanelArea/topArea/star{0}Back/star{0}", i + 1));
+    }
     add_button_listener("PanelArea/bottomArea/Btn_Play", [this] { OnClickPlay(); });
     add_button_listener("PanelArea/topArea/Btn_Close", [this] { OnClickClose(); });
 }
@@ -41,23 +48,29 @@ void GameStartView::Refresh() {
     PageMgr::CloseAndDestroyPage<GameShopView>();
     PageMgr::CloseAndDestroyPage<GameLuckRollView>();
 
-    Get<Text>("PanelArea/centerArea/gameInfo/topInfo/LevelNum").SetNumber(levelData.LevelId);
-    Get<Image>("PanelArea/topArea")
-        .SetSprite(AssetPath::Sprite("GameResult", isBoss ? "img_settlement_red" : "img_settlement_blue"));
-    for (int star = 1; star <= HeldraPlayerLevelData::kMaxStars; ++star) {
-        At(fmt::format("PanelArea/topArea/star{0}Back/star{0}", star)).SetActive(levelData.StarNum >= star);
-    }
+    levelNum->SetNumber(levelData.LevelId);
+    topImg->SetSprite(AssetPath::Sprite("GameResult", isBoss ? "img_settlement_red" : "img_settlement_blue"));
+    for (int i = 0; i < std::ssize(stars_); ++i) stars_[i]->SetActive(i < levelData.StarNum);
     ShowPrice();
 }
 
+void GameStartView::Hide() {
+    UIPage::Hide();
+    ClearObj();
+}
+
+void GameStartView::ClearObj() {
+    levelNum = costNum = nullptr;
+    topImg = costImg = nullptr;
+    stars_ = {};
+}
+
 void GameStartView::ShowPrice() {
-    Node& price = At("PanelArea/bottomArea/CostInfo");
-    price.SetActive(levelConfig != nullptr);
+    At("PanelArea/bottomArea/CostInfo").SetActive(levelConfig != nullptr);
     if (!levelConfig) return;
     const bool tickets = PaymentFor(*levelConfig) == LevelPayment::Tickets;
-    price.Get<Text>("CostNum").SetText(tickets ? fmt::format("X {}", levelConfig->costTick)
-                                               : std::to_string(levelConfig->levelCost));
-    price.Get<Image>("costImg").SetSprite(AssetPath::Sprite("GameCommon", tickets ? "img_prop_free" : "img_prop_coin"));
+    costNum->SetText(tickets ? fmt::format("X {}", levelConfig->costTick) : std::to_string(levelConfig->levelCost));
+    costImg->SetSprite(AssetPath::Sprite("GameCommon", tickets ? "img_prop_free" : "img_prop_coin"));
 }
 
 void GameStartView::OnClickPlay() {
@@ -81,7 +94,7 @@ void GameStartView::OnClickPlay() {
     LevelMgr().PrepareLevel();
     SoundMgr::GetInstance().StopBGMusic();
     EventManager::Trigger(Event::SHOWISLANDNOCLICK, true);
-    PageMgr::ShowPage<GameCloudView>().StartScene([inBranch] { CloudClose(inBranch); }, StartRound);
+    PageMgr::ShowPage<GameCloudView>().StartScene([inBranch] { CloudClose(inBranch); }, CloudOpen);
 }
 
 void GameStartView::CloudClose(bool inBranch) {
@@ -89,6 +102,10 @@ void GameStartView::CloudClose(bool inBranch) {
     if (inBranch) PageMgr::CloseAndDestroyPage<GameBranchLevelView>();
     PageMgr::ShowPage<GameView>();
     SoundMgr::GetInstance().PlayBGMusic(AudioType::BgMain);
+}
+
+void GameStartView::CloudOpen() {
+    StartRound();
 }
 
 void GameStartView::OnClickClose() {

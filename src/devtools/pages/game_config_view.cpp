@@ -126,6 +126,7 @@ void GameConfigView::OnClickCreateBtn() {
             GameCardLibManager trial;
             WriteInputsTo(trial);
             trial.CheckPendingGroups();
+            if (trial.GroupNum == 0 && trial.CardTotalNum == 0) throw std::runtime_error("no cards are asked for");
         } catch (const std::runtime_error& error) {
             return TipMgr::GetInstance().ShowTips(fmt::format("No library: {}", error.what()));
         }

@@ -103,6 +103,16 @@ TEST(CardLibrary, ARowThatCouldFailOnSomeDrawIsRefused) {
     }
 }
 
+TEST(CardLibrary, AGroupWithoutCardsIsFineWhereNoSlotCanFollowIt) {
+    const std::pair<HeldraCardLibConfig, std::size_t> cases[] = {
+        {{0, 4, 0, 1, "2,4"}, 1}, {{0, 9, 0, 2, "2,4|1,5"}, 2}, {{0, 0, 0, 0, "5,0"}, 0}};
+    for (const auto& [row, slots] : cases) {
+        GameCardLibManager library;
+        Build(library, row, 0);
+        EXPECT_EQ(library.endGroupCards.size(), slots) << row.cardInfo;
+    }
+}
+
 TEST(StockGenerator, FindsTheEndsOfTheLongestRun) {
     using Ranks = std::vector<int>;
     const std::pair<Ranks, Ranks> cases[] = {{{}, {1}},

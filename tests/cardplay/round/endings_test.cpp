@@ -4,6 +4,7 @@
 #include "core/events/event_manager.h"
 #include "core/managers.h"
 #include "data/progress/game_play_manager.h"
+#include "features/guide/guide_step.h"
 #include "support/faces.h"
 #include "support/level_test.h"
 
@@ -24,11 +25,14 @@ class Win : public LevelTest, public testing::WithParamInterface<WinCase> {};
 /// The bomb lies in the one card of the top layer, and two plays fill the bar. The fourth column has no cover.
 class BonusTime : public LevelTest {
 protected:
-    void Enter(int stockSize) {
+    void FillTheBar(int stockSize) {
         LayOut({4, 3, 1}, stockSize);
         bomb.bornProbality = "3,100";
-        Start("5 6 K K 9 9", "4");
+        Start("5 6 7 K 9 9", "4");
         PlayCards("5 6");
+    }
+    void Enter(int stockSize) {
+        FillTheBar(stockSize);
         player->WaitForTurn();
         ASSERT_TRUE(PlayMgr().gameLogic->IsBombTime());
     }
@@ -139,6 +143,18 @@ TEST_F(BonusTime, AHandAddsSecondsAndStartsNoRain) {
     EXPECT_TRUE(PlayMgr().gameLogic->IsBombTime()) << "20 seconds and 4 more";
     game->Run(3);
     EXPECT_FALSE(PlayMgr().gameLogic->IsBombTime());
+}
+
+TEST_F(BonusTime, ADealThatEndsUnderAnotherPageOpensNoSpotlight) {
+    library = {kLevel, 1, 0, 1, "5,1"};  // Every card of the second deal has one face.
+    weights = {kLevel, 0, 0, 100, "0", 0, 0, 100, "0"};
+    FillTheBar(4);
+    ASSERT_TRUE(game->RunUntil([] { return PlayMgr().gameLogic->IsBombTime(); }));
+    std::erase(PlayMgr().playerInfo.GuideCompelete, static_cast<int>(GuideStep::DrawCard));
+    Tap(LevelPlayer::kSettings);
+    game->Run(2);
+    ASSERT_TRUE(PlayMgr().gameLogic->AcceptsPlays() && LevelPlayer::PlayableCards().empty());
+    EXPECT_FALSE(game->Shows("GameGuideView")) << "the settings would take the one tap that closes it";
 }
 
 TEST_F(BonusTime, AQuitStopsTheCountdown) {

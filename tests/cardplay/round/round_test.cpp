@@ -58,6 +58,8 @@ TEST_F(Round, LinkStagesPayAndALoopingLinkStartsOver) {
     LayOut({5, 5, 5}, 3);
     Start("2 3 4 5 6 7 8 9 T J Q K A 2 8", "A");
     PlayCards("2 3 4 5");
+    game->Run(0.7);
+    EXPECT_EQ(game->TextOf("GameView/GameUIArea/GameGold/goldNum"), "40");
     EXPECT_EQ(GoldWon(), 11 + 12 + 13 + 14 + 40);
     EXPECT_EQ(LinkBar(), std::pair(5, std::string("70")));
 
@@ -178,6 +180,14 @@ TEST_F(Round, ALevelThatCannotBeBuiltIsRefusedBeforeItIsPaid) {
     EXPECT_THAT(game->Pages(), testing::IsSupersetOf({"GameStartView", "TipView"}));
     const auto namesTheRow = testing::HasSubstr("HeldraMapData row 4: card 2 has no angle");
     EXPECT_THAT(engine::RecentLog(), testing::Contains(testing::Field(&engine::LogEntry::text, namesTheRow)));
+}
+
+TEST_F(Round, ALevelWithoutADeskStartsAndCanBeLeft) {
+    LayOut({}, 2);
+    Start();
+    player->Draw();
+    player->GiveUp();
+    EXPECT_TRUE(game->Shows("GameResultView"));
 }
 
 TEST_F(Round, ADrawThatOpensOneSpotlightDoesNotMakeAnotherCurrent) {
