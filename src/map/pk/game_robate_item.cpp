@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kLastMedal = 3;
 constexpr int kLastOrange = 6;
-/// Further robots wear the same faces again. Face 0 is the player's.
+/// Further robots wear the same faces again.
 constexpr int kRobotFaces = 19;
 
 std::string LeaderSprite(const std::string& name) {
@@ -32,8 +32,10 @@ void GameRobateItem::InitUI() {
     const bool isMine = robateData.CurRobateType == RobateType::my;
     row.Get<Text>("rankInfo/name").SetText(robateData.RobateName);
     row.Get<Text>("rankInfo/goldArea/gold").SetText(GameUtil::FromatKNumber(robateData.RobateGold));
-    const int face = isMine ? 0 : (robateData.robotId - 1) % kRobotFaces + 1;
-    row.Get<Image>("rankInfo/face").SetSprite(LeaderSprite("face" + std::to_string(face)));
+    if (!isMine) {
+        const int face = (robateData.robotId - 1) % kRobotFaces + 1;
+        row.Get<Image>("rankInfo/face").SetSprite(LeaderSprite("face" + std::to_string(face)));
+    }
     row.At("my").SetActive(isMine);
 
     const bool hasMedal = place <= kLastMedal;

@@ -38,9 +38,9 @@ void TipView::SetContent(std::string content) {
 void TipView::DoMove() {
     TipMgr::GetInstance().IsPlayTween = true;
     _finishTwe.Kill();
+    TimerMgr::Instance().Destroy(TimerName::kDelayHideTips);
     _bgTran->SetPosition({0, 0});
     _finishTwe = _bgTran->MoveYTo(kRise, kRiseSeconds).Ease(Ease::InSine).Then([this] {
-        TimerMgr::Instance().Destroy(TimerName::kDelayHideTips);
         TimerMgr::Instance().AddTimer(*this, TimerName::kDelayHideTips, kStaySeconds, [this] { HideTips(); });
     });
 }

@@ -74,7 +74,7 @@ def cabin():
     for x in (-1120, 1110):
         room += at(x, -250, porthole()) + at(x, 470, barrel())
     room += at(1110, 150, '<use href="#coinHeap"/>', 0.75) + at(-1120, 120, '<use href="#coinSack"/>', 0.9)
-    room += at(-450, -500, lantern(), 0.9) + at(-1010, -520, lantern()) + at(1030, -520, lantern())
+    room += at(-450, -500, lantern(), 0.9) + at(1030, -520, lantern())
     room += flat(box(-1260, -720, 2520, 1440), radial((0.55, "#1d0c2000"), (1, "#1d0c2088"), radius=0.72))
     return document((-1260, -720, 2520, 1440), room, opaque=True)
 

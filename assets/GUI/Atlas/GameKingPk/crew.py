@@ -1,4 +1,4 @@
-"""The faces of the PK leaderboard: number 0 is the player, the others follow the robots' rows."""
+"""The faces of the PK leaderboard's robots, in the order of their rows."""
 
 from art.paint.svg import at, clipped, disc, document, domed, flat, gradient, light, mirrored, solid, stroke
 
@@ -93,6 +93,5 @@ def portrait(figure, backdrop):
 
 
 def files():
-    player = '<use href="#glyphPerson" y="6" fill="url(#paper)" stroke="#14509e" stroke-width="2"/>'
-    for number, figure in enumerate((player, *CREW)):
+    for number, figure in enumerate(CREW, 1):
         yield f"GUI/Atlas/GameKingPk/img_pk_leader_face{number}.svg", portrait(figure, BACKDROPS[number % len(BACKDROPS)])
