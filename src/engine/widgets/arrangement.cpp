@@ -36,6 +36,10 @@ Rect Arrangement::InnerRect(Vec2 needed, Vec2 axes) {
 
 void Arrangement::ArrangeLine(int axis) {
     const std::vector<Node*> members = Members();
+    // One that fits its own children has no true size until it has placed them.
+    for (const Node* member : members) {
+        if (auto* nested = member->TryGet<Arrangement>(); nested && nested->fit) nested->Arrange();
+    }
     float length = members.empty() ? 0 : -spacing[axis];
     for (const Node* member : members) length += member->Size()[axis] + spacing[axis];
 

@@ -6,6 +6,7 @@
 #include "core/events/event_manager.h"
 #include "core/managers.h"
 #include "data/progress/game_play_manager.h"
+#include "data/storage/storage_tool.h"
 #include "data/util/game_util.h"
 #include "engine/core/log.h"
 #include "features/reward/game_get_reward_view.h"
@@ -66,7 +67,9 @@ void IAPManager::Pay(const platform::Transaction& transaction) {
     }
     if (ledger_.IsCredited(transaction.id)) {
         // The stage is in the other file, which the credit may not have reached.
-        if (GoodsType{row->goodsType} == GoodsType::PiggyStage) TaskMgr().RecordPiggyPurchase(row->id);
+        if (GoodsType{row->goodsType} == GoodsType::PiggyStage) {
+            StorageTool::SaveTogether([row] { TaskMgr().RecordPiggyPurchase(row->id); });
+        }
         return unsaved_.push_back(transaction.id);
     }
     SucessToAddProp(transaction.id, *row);

@@ -31,7 +31,10 @@ protected:
     }
 
     void OpenWheel(int tickets) {
-        LaunchAt(kPlayer, [=](PreparedSave& save) { save.player.PlayerFreeLuckCard = tickets; });
+        LaunchAt(kPlayer, [=](PreparedSave& save) {
+            save.player.PlayerFreeLuckCard = tickets;
+            save.player.PlayerFirstAnalyticsData.LuckSkip = false;
+        });
         Tap(kIsland + "Btn_LuckRoll");
     }
 

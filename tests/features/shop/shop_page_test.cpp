@@ -2,6 +2,8 @@
 #include "data/tables/table_mgr.h"
 #include "engine/widgets/text.h"
 #include "features/shop/store_test.h"
+#include "features/sign_in/game_seven_sign_view.h"
+#include "ui/page_mgr.h"
 
 using namespace testing;
 
@@ -85,6 +87,7 @@ TEST_F(ShopPage, TheVideoEndsForTheDayAfterItsLimit) {
     EXPECT_FALSE(game->Find(kVideo));
     game->Skip(24 * 3600);
     Restart();
+    PageMgr::CloseAndDestroyPage<GameSevenSignView>();
     OpenShop();
     EXPECT_TRUE(game->Find(kVideo));
 }
