@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "driver/lib/launch.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -40,10 +41,7 @@ void GameTest::StartEngine() {
 
 void GameTest::Launch() {
     StartEngine();
-    game->Start();
-    game->RunFrames(1);
-    if (!game->RunUntil([this] { return !game->Shows("GameLoadingView"); }, 60))
-        throw std::runtime_error("loading never ended");
+    LaunchGame(*game);
 }
 
 void GameTest::Quit() {

@@ -1,11 +1,14 @@
 #include "data/storage/write_queue.h"
 
+#include <algorithm>
+
 WriteQueue::WriteQueue(std::function<void(std::string_view)> onFailure)
     : onFailure_(std::move(onFailure)), worker_([this] { Work(); }) {}
 
 WriteQueue::~WriteQueue() {
     {
         const std::scoped_lock lock(mutex_);
+        RetryFailed();
         isClosing_ = true;
     }
     changed_.notify_all();
@@ -15,6 +18,7 @@ WriteQueue::~WriteQueue() {
 void WriteQueue::Push(const std::filesystem::path& file, std::string bytes) {
     {
         const std::scoped_lock lock(mutex_);
+        RetryFailed();
         unwritten_[file] = std::make_shared<const std::string>(std::move(bytes));
         std::erase(waiting_, file);
         waiting_.push_back(file);
@@ -29,7 +33,9 @@ WriteQueue::Content WriteQueue::Unwritten(const std::filesystem::path& file) {
 
 void WriteQueue::Flush() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return waiting_.empty() && !isWriting_; });
+    RetryFailed();
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
 }
 
 void WriteQueue::SetHeld(bool isHeld) {
@@ -45,6 +51,12 @@ void WriteQueue::SetFault(WriteFault fault) {
     fault_ = std::move(fault);
 }
 
+void WriteQueue::RetryFailed() {
+    for (const auto& [file, content] : unwritten_) {
+        if (content && content != writing_ && std::ranges::count(waiting_, file) == 0) waiting_.push_back(file);
+    }
+}
+
 void WriteQueue::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -54,14 +66,14 @@ void WriteQueue::Work() {
         waiting_.pop_front();
         const Content content = unwritten_[file];
         const WriteFault fault = fault_;
-        isWriting_ = true;
+        writing_ = content;
 
         lock.unlock();
         const bool isWritten = TryWrite(file, *content, fault);
         lock.lock();
 
         if (isWritten && unwritten_[file] == content) unwritten_.erase(file);
-        isWriting_ = false;
+        writing_ = nullptr;
         changed_.notify_all();
     }
 }

@@ -12,7 +12,8 @@
 #include "data/storage/atomic_file.h"
 
 /// Replaces files on a worker thread, one at a time and in call order. Content that is overtaken by newer content for
-/// the same file while it waits is never written.
+/// the same file while it waits is never written. A write that has failed is tried again with the next push or
+/// flush, and at the end.
 class WriteQueue {
 public:
     using Content = std::shared_ptr<const std::string>;
@@ -32,6 +33,7 @@ public:
     void SetFault(WriteFault fault);
 
 private:
+    void RetryFailed();
     void Work();
     bool TryWrite(const std::filesystem::path& file, const std::string& bytes, const WriteFault& fault) const;
 
@@ -41,7 +43,7 @@ private:
     std::deque<std::filesystem::path> waiting_;
     std::map<std::filesystem::path, Content> unwritten_;
     WriteFault fault_;
-    bool isWriting_ = false;
+    Content writing_;
     bool isHeld_ = false;
     bool isClosing_ = false;
     std::thread worker_;
