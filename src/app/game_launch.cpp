@@ -40,7 +40,7 @@ void ReadTestFlags(HeldraCenter& heldra) {
 void GameLaunch::Awake() {
     // The game is whole offline: if the cloud platform has failed or is still silent by then, the boot goes on
     // without it. Added ahead of the play manager's handler, which opens the island.
-    EventManager::Add(Event::LOADINGCOMPLETED, *this, &GameLaunch::GameLaunchInitAfterNimbu);
+    EventManager::Add(Event::LOADINGCOMPLETED, *this, &GameLaunch::FinishBoot);
 
     HeldraCenter& heldra = HeldraCenter::GetInstance();
     ReadTestFlags(heldra);
@@ -57,15 +57,23 @@ void GameLaunch::Start() {
 }
 
 void GameLaunch::GameLaunchInitPreNimbu() {
-    TableMgr::GetInstance().LoadTables();
-    GetNode().GetOrAdd<TimerMgr>();
+    // First, so that a bad table cell reaches the log file.
     GameLog::InitGameLog();
+    TableMgr::GetInstance().LoadTables(LoadConfigCompeleted);
+    GetNode().GetOrAdd<TimerMgr>();
     CheatController::Instance().InitCheatLogReporter();
     AttrioService::Instance().StartService();
     VNService::Instance().StartService();
 }
 
 void GameLaunch::GameLaunchInitAfterNimbu() {
+    FinishBoot();
+    // These wait for the cloud platform however late it is, since analytics drops what comes before it.
+    Analytics::SetUserProperty(UserProperty::kDeviceId, ZAL::ZALConfig::ZAL_DEVICE_ID());
+    Analytics::GameScreenSize(true);
+}
+
+void GameLaunch::FinishBoot() {
     if (GetNode().TryGet<LoadingMgr>()) return;
     CheatController::Instance().Initialize();
     InitHeldra();
@@ -73,8 +81,6 @@ void GameLaunch::GameLaunchInitAfterNimbu() {
 
 void GameLaunch::InitHeldra() {
     GetNode().Add<LoadingMgr>(isDebug_);
-    Analytics::SetUserProperty(UserProperty::kDeviceId, ZAL::ZALConfig::ZAL_DEVICE_ID());
-    Analytics::GameScreenSize(true);
 }
 
 void GameLaunch::Update(float deltaTime) {

@@ -20,7 +20,11 @@ private:
 
     void GameLaunchInitPreNimbu();
     void GameLaunchInitAfterNimbu();
+    /// Once: when the cloud platform is ready, or else at the end of loading.
+    void FinishBoot();
     void InitHeldra();
+    /// Runs after each table that was found.
+    static void LoadConfigCompeleted() {}
 
     bool isDebug_;
 };

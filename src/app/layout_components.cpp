@@ -35,7 +35,7 @@ void RegisterLayoutComponents() {
     Register<GuidanceEventPenetrate, GuideMask, GuideTest, ImageWithHole>();
     Register<LuckRollRotate>();
     Register<GameAdaptHide, GameAdaptScreen, Rotate, WaiteRote, UIDepth, PsDepth>();
-    Register<CustomEventTrigger, GameChildScrollView, TouchTool, UILoopList>();
+    Register<CustomEventTrigger, GameChildScrollView, TouchTool, UILoopList, VerticalScrollMove>();
     Register<CheatOpenButton, MainWindowUI, SliderValueGetter, UGUIDragObject, CardConfigInfo, CardLayoutFunc,
              LogViewer>();
 }

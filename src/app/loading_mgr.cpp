@@ -62,7 +62,7 @@ void LoadingMgr::Awake() {
     Analytics::GameLoadingProcess("init_func_sound", 4);
 
     HeldraCenter::GetInstance().ManagerInitInfo();
-    StartRoutine(*this, SoundMgr::GetInstance().LoadMusic({}));
+    StartRoutine(*this, SoundMgr::GetInstance().LoadMusic(LoadSoundCompeleted));
     StoreGameVersion();
     Analytics::GameLoadingProcess("init_func_end", 5);
 }

@@ -18,6 +18,8 @@ public:
     engine::Node& RootObject() const { return GetNode(); }
 
     void InitCallBack(std::function<void()> callback) { m_OnInitCallBack = std::move(callback); }
+    /// Runs when the last sound has been loaded.
+    static void LoadSoundCompeleted() {}
     void InitSDK();
     void InitLanguage();
     bool JudgeCountryCodeIsCN() const { return CurCountryCode.find("CN") != std::string::npos; }
@@ -32,7 +34,9 @@ private:
     void Start() override;
     void Update(float deltaTime) override;
 
+    static constexpr float m_maxTimeOut = 30;
+
     bool isDebug;
-    float m_CurTimeOut = 30;
+    float m_CurTimeOut = m_maxTimeOut;
     std::function<void()> m_OnInitCallBack;
 };

@@ -7,7 +7,13 @@ struct DeviceInfo {
     static const DeviceInfo& Get() { return engine::Global<DeviceInfo>(); }
     static void Init() { engine::Global<DeviceInfo>().InitDevice(); }
 
-    void InitDevice() { *this = {8000, 50, 8, 10000, 12000}; }
+    void InitDevice() {
+        *this = {.graphicsMemorySize = 8000,
+                 .graphicsShaderLevel = 50,
+                 .processorCount = 8,
+                 .processorFrequency = 10000,
+                 .systemMemorySize = 12000};
+    }
 
     int graphicsMemorySize = 0;
     int graphicsShaderLevel = 0;

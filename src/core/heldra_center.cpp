@@ -19,6 +19,10 @@ void HeldraCenter::Start() {
 
 void HeldraCenter::Destroy() {
     ManagerDestroy();
+    ClearObj();
+}
+
+void HeldraCenter::ClearObj() {
     ManagerClear();
     *this = HeldraCenter();
 }

@@ -31,8 +31,10 @@ public:
     void Start();
     void InitData() { InitAllManager(); }
     void Update() { ManagerUpdate(); }
-    /// Leaves the registry as it was before its first use.
+    /// Ends the managers, and then runs `ClearObj`.
     void Destroy();
+    /// Clears the managers and leaves the registry as it was before its first use.
+    void ClearObj();
 
     /// Creates all twelve, in place of any that exist. It is defined in app/, with the typed accessors.
     void InitAllManager();
@@ -69,6 +71,8 @@ public:
     /// The version text ends in "_c".
     bool TESTCONFIGOPEN = false;
 
+    /// Loading is over, and the island has been shown.
+    bool IsEnterIsland = false;
     /// The node of the start-up component, for components that last as long as the app.
     engine::Handle<engine::Node> publicPivonObj;
 

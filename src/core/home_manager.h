@@ -18,6 +18,8 @@ enum class HomeManagerId {
     GameRedPointManager = 12,
 };
 
+namespace Heldra::GameInterface {
+
 /// One of the twelve managers of the registry. Its constructor cannot count on the others being there yet.
 class IHomeManager : public engine::Object {
 public:
@@ -38,3 +40,7 @@ public:
 private:
     HomeManagerId id_;
 };
+
+}  // namespace Heldra::GameInterface
+
+using Heldra::GameInterface::IHomeManager;

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/events/event_manager.h"
+#include "core/log/debuger.h"
 #include "core/resources/res_mgr.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/core/log.h"
@@ -26,6 +27,9 @@ constexpr float kPopScale = 1.15f;
 constexpr float kGrowSeconds = 0.12f;
 constexpr float kSettleSeconds = 0.16f;
 constexpr float kSlideSeconds = 0.16f;
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kBackgroundInSeconds = 0.28f;
+constexpr float kBackgroundOutSeconds = 0.25f;
 
 Node& LayerFor(UIType type) {
     const UIRoot& root = UIRoot::Instance();
@@ -90,6 +94,7 @@ bool UIPage::Build(const Layout* layout) {
     LogInfo("uiPath = " + uiPath);
     if (!layout) {
         LogInfo(name + ".pattro is null");
+        Debugger::LogError("[UI] Cant sync load your ui pattro.uiPath = " + uiPath);
         return false;
     }
     AnchorUIPivon(layout->Instantiate(LayerFor(type)));
@@ -128,7 +133,7 @@ void UIPage::Active() {
     node_->BringToFront();
     node_->SetActive(true);
     isActived = true;
-    FadeBackground(0, 1, 0.28f);
+    FadeBackground(0, 1, kBackgroundInSeconds);
     PlayOpenAnimation();
 }
 
@@ -144,7 +149,7 @@ void UIPage::PlayOpenAnimation() {
         case UIMode::TweeloScale: animation_ = Pop(*node_, Ease::OutQuad).Ease(Ease::InOutSine); break;
         case UIMode::TweeloFade:
             canvasGroup->alpha = 0;
-            animation_ = canvasGroup->FadeTo(1, 0.5f);
+            animation_ = canvasGroup->FadeTo(1, kFadeSeconds);
             break;
         case UIMode::TweeloFadeScale:
             canvasGroup->alpha = 0;
@@ -156,7 +161,7 @@ void UIPage::PlayOpenAnimation() {
 
 void UIPage::Hide() {
     EventManager::RemoveAll(*this);
-    FadeBackground(1, 0, 0.25f);
+    FadeBackground(1, 0, kBackgroundOutSeconds);
     if (mode != UIMode::TweeloUpDown) return Deactivate();
     animation_.Kill();
     animation_ = Slide(m_CurContentY, -m_CurContentY).Then([this] { Deactivate(); });

@@ -11,11 +11,15 @@
 using namespace engine;
 
 UIRoot& UIRoot::Instance() {
-    return Registered<UIRoot>() ? *Registered<UIRoot>() : Node::Create("UIRoot").Add<UIRoot>();
+    if (!Registered<UIRoot>()) Node::Create("UIRoot").Add<UIRoot>().InitRoot();
+    return *Registered<UIRoot>();
 }
 
 void UIRoot::Awake() {
     Registered<UIRoot>() = this;
+}
+
+void UIRoot::InitRoot() {
     GetNode().placement = Placement::Stretched();
     Scene::KeepAcrossScenes(GetNode());
 

@@ -33,5 +33,6 @@ public:
 
 private:
     void Awake() override;
+    void InitRoot();
     engine::Node& CreateSubCanvasForRoot(std::string name, int sort, bool scaled);
 };

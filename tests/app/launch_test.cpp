@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/files/preferences.h"
 #include "platform/sandbox/outages.h"
-#include "support/game_test.h"
+#include "support/service_test.h"
 
 using namespace testing;
 using platform::Call;
@@ -15,6 +15,7 @@ using platform::Outages;
 namespace {
 
 using Boot = GameTest;
+using BootReports = ServiceTest;
 
 TEST_F(Boot, TheLoadingPageFillsInAHundredFramesAndGivesWayToTheIsland) {
     StartEngine();
@@ -47,6 +48,14 @@ TEST_F(Boot, GoesOnOnceWhateverTheCloudPlatformDoes) {
         EXPECT_TRUE(game->Shows("GameIsLandView"));
         Quit();
     }
+}
+
+TEST_F(BootReports, ALateCloudPlatformStillHearsOfTheScreen) {
+    StartEngine();
+    Outages().Delay(Call::CloudCheck, 3);
+    Launch();
+    game->Run(3);
+    EXPECT_THAT(Events("screen_adapt"), SizeIs(1));
 }
 
 TEST_F(Boot, TheLoadTimeOutIsRaisedOnce) {

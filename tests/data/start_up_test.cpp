@@ -114,6 +114,20 @@ TEST_F(SavesAtStartUp, ASecondSlowDownloadDoesNotUndoWhatWasPlayedSinceTheFirst)
     ExpectEarlierProgress(kGold + 9);
 }
 
+TEST_F(SavesAtStartUp, ALateDownloadThatLacksTheIslandOnScreenSelectsThePlayersOwn) {
+    LaunchAt({.level = 5});
+    Quit();
+    Prepare({.level = kLevel});
+    remove(GameFile());
+    StartEngine();
+    Outages::Get().Delay(Call::ReadDocument, 5);
+    Launch();
+    ASSERT_EQ(PlayMgr().selectMapId, 3);
+    ASSERT_TRUE(game->RunUntil([] { return PlayMgr().isGameDataCompeleted; }));
+    EXPECT_EQ(PlayMgr().selectMapId, 1);
+    EXPECT_EQ(PlayMgr().selectLevelId, 5);
+}
+
 TEST_F(SavesAtStartUp, AKnownUserWithoutACloudCopyUploads) {
     StartEngine();
     Outages::Get().Fail(Call::WriteDocument);

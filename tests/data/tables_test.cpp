@@ -1,5 +1,6 @@
 #include "data/data_test.h"
 #include "data/tables/table_mgr.h"
+#include "engine/files/files.h"
 
 using namespace testing;
 using Tools::ExcelTable;
@@ -19,6 +20,7 @@ TEST(ExcelTable, TheFirstRowAnswersForEmptyUndefinedAndMissingCells) {
     EXPECT_EQ(table.GetTextByRowIndexCellName(0, "ID"), "");
     EXPECT_EQ(ExcelTable("T", "a\tb\n1\n2").GetTextByRowIndexCellName(1, "b"), "undefined");
     EXPECT_EQ(ExcelTable("T", "\na\n1").nTotleNum(), 2) << "without a header every line is a row";
+    EXPECT_EQ(ExcelTable("T", "\xEF\xBB\xBFid\n7").GetInt(0, "id"), 7) << "a byte-order mark is no part of a name";
 }
 
 TEST(ExcelTable, ReadsNumbers) {
@@ -54,6 +56,7 @@ TEST_F(Tables, IslandsShareOneIdSpaceInWhichTheLowestWins) {
     TableMgr& tables = Load();
 
     EXPECT_EQ(tablesFound, 71);
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Data/HeldraMapData4")));
     EXPECT_EQ(tables.GetMapDataByID(2, 900)->fmask(9), "first");
     EXPECT_TRUE(tables.GetMapDataByID(1, 901));
     EXPECT_FALSE(tables.GetMapDataByID(1, 902));
@@ -78,6 +81,15 @@ TEST_F(Tables, ABadCellIsNamedAndEndsTheLoadWhereItStands) {
     EXPECT_THAT(tables.GetShopList(), SizeIs(1));
     EXPECT_THAT(tables.GetLevelDataList(), Not(IsEmpty()));
     EXPECT_THAT(tables.GetConstList(), IsEmpty());
+}
+
+TEST_F(Tables, ABadFirstRowIsInTheLogFileAndStartUpGoesOn) {
+    UseTable<HeldraTaskConfig>({{{"appear", ""}}});
+    Launch();
+
+    EXPECT_TRUE(game->Shows("GameIsLandView"));
+    const std::filesystem::directory_iterator log(config.dataFolder / "Log");
+    EXPECT_THAT(engine::ReadFile(log->path()).value(), HasSubstr("Table HeldraTaskConfig, row 0"));
 }
 
 TEST_F(Tables, LinkLoopHasToBeABooleanWord) {

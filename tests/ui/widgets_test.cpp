@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include <gmock/gmock.h>
 
 #include "engine/layout/layout.h"
@@ -67,10 +69,13 @@ TEST_F(UiWidgets, ANestedListHandsSidewaysDragsToItsPager) {
 
 TEST_F(UiWidgets, ALongListKeepsOnlyTheCellsInView) {
     Node& content = Build(R"(<Node name="viewport" size="200 250">
-        <Node name="content" anchor="top" pivot="0.5 1" size="200 0"><UILoopList columns="2"/>
+        <Node name="content" anchor="top" pivot="0.5 1" size="200 0"><VerticalScrollMove columns="2"/>
           <Node name="cell" size="100 100"/></Node></Node>)")
                         .At("content");
-    content.Get<UILoopList>().InitListData(999, [](Node& cell, int index) { cell.SetName(std::to_string(index)); });
+    std::vector<int> items(999);
+    std::iota(items.begin(), items.end(), 0);
+    content.Get<VerticalScrollMove>().InitListData(items,
+                                                   [](Node& cell, int item) { cell.SetName(std::to_string(item)); });
     content.SetAnchoredPosition({0, 10000});
     game->RunFrames(1);
     EXPECT_EQ(content.ChildCount(), 1 + 8);

@@ -6,18 +6,13 @@
 
 #include "core/bundles/asset_bundle_utility.h"
 #include "core/util/stopwatch.h"
+#include "core/util/value_or.h"
 #include "engine/core/log.h"
 
 using namespace engine;
 
 namespace AssetBundles {
 namespace {
-
-template <class Value>
-Value ValueOr(const std::map<std::string, Value>& map, const std::string& key) {
-    const auto found = map.find(key);
-    return found == map.end() ? Value() : found->second;
-}
 
 /// Updates the operations, newest first, and takes out those that are done. It stops when `finish` says false.
 template <class Operation, class Finish>

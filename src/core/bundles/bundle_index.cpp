@@ -7,20 +7,13 @@
 
 #include "core/bundles/asset_bundle_manager.h"
 #include "core/bundles/asset_bundle_utility.h"
+#include "core/util/value_or.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 
 using namespace engine;
 
 namespace AssetBundles {
-namespace {
-
-Names ListOf(const std::map<std::string, Names>& lists, const std::string& name) {
-    const auto found = lists.find(name);
-    return found == lists.end() ? Names() : found->second;
-}
-
-}  // namespace
 
 std::string AssetsPathMapping::AssetName() {
     return AssetBundleUtility::PackagePathToAssetsPath("AssetsMap.bytes");
@@ -35,7 +28,7 @@ void AssetsPathMapping::Initialize(std::string_view content) {
     const std::string text = ReplaceAll(std::string(content), "\r\n", "\n");
     for (const std::string_view line : Split(text, '\n')) {
         if (line.empty()) continue;
-        const auto parts = Split(line, ',');
+        const auto parts = Split(line, PATTREN);
         if (parts.size() < 2) {
             LogError(fmt::format("splitArr length < 2 : {}", line));
             continue;
@@ -54,7 +47,7 @@ std::optional<ResourcesMapItem> AssetsPathMapping::MapAssetPath(const std::strin
 }
 
 Names AssetsPathMapping::GetAllAssetNames(const std::string& assetbundleName) const {
-    return ListOf(assetsLookup, assetbundleName);
+    return ValueOr(assetsLookup, assetbundleName);
 }
 
 Manifest::Manifest() : AssetbundleName(AssetBundleManager::ManifestBundleName()) {
@@ -78,7 +71,7 @@ Names Manifest::GetAllAssetBundleNames() const {
 }
 
 Names Manifest::GetAllDependencies(const std::string& assetbundleName) const {
-    return ListOf(manifest, assetbundleName);
+    return ValueOr(manifest, assetbundleName);
 }
 
 }  // namespace AssetBundles

@@ -20,6 +20,9 @@ struct ResourcesMapItem {
 /// Which bundle holds which asset.
 class AssetsPathMapping {
 public:
+    /// Stands between the two names of a line.
+    static constexpr char PATTREN = ',';
+
     /// The engine path of the map's text, and the bundle that holds it.
     static std::string AssetName();
     static std::string AssetbundleName();

@@ -32,9 +32,22 @@ protected:
     bool isOver = false;
 };
 
+class BaseAssetBundleAsyncLoader : public ResourceAsyncOperation {
+public:
+    std::string assetbundleName;
+    /// Null if its read failed.
+    std::shared_ptr<AssetBundle> assetbundle;
+};
+
+class BaseAssetAsyncLoader : public ResourceAsyncOperation {
+public:
+    /// Null if it could not be loaded.
+    std::shared_ptr<Asset> asset;
+};
+
 /// An operation whose objects are used again. They belong to their pool, which ends with the engine.
-template <class T>
-class PooledOperation : public ResourceAsyncOperation {
+template <class T, class Base = ResourceAsyncOperation>
+class PooledOperation : public Base {
 public:
     /// The one that has been free longest, or a new one.
     static T& Get() {
@@ -92,30 +105,24 @@ private:
 };
 
 /// Waits until a bundle and all that it needs are cached, and then has its assets cached.
-class AssetBundleAsyncLoader final : public PooledOperation<AssetBundleAsyncLoader> {
+class AssetBundleAsyncLoader final : public PooledOperation<AssetBundleAsyncLoader, BaseAssetBundleAsyncLoader> {
 public:
     /// `needed` has the bundle itself too.
     void Init(std::string name, Names needed);
     void Update() override;
-
-    std::string assetbundleName;
-    /// Null if its read failed.
-    std::shared_ptr<AssetBundle> assetbundle;
 
 private:
     Names waitingList;
 };
 
 /// Waits for one asset.
-class AssetAsyncLoader final : public PooledOperation<AssetAsyncLoader> {
+class AssetAsyncLoader final : public PooledOperation<AssetAsyncLoader, BaseAssetAsyncLoader> {
 public:
     /// Without a loader to wait for, it takes the asset from the cache at once.
     void Init(std::string assetName, AssetBundleAsyncLoader* loader);
     void Update() override;
 
     std::string AssetName;
-    /// Null if it could not be loaded.
-    std::shared_ptr<Asset> asset;
 
 private:
     AssetBundleAsyncLoader* assetbundleLoader = nullptr;

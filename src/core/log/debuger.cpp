@@ -31,14 +31,17 @@ std::string GetLogText(std::string_view tag, std::string_view message) {
     return fmt::format("{}{}::{}", GetLogTime(""), tag, message);
 }
 
-void Write(LogLevel level, std::string_view mark, std::string_view text) {
-    engine::Log(level, fmt::format("{}{}", kLogPreFix, text));
+void LogToFile(std::string_view message) {
     if (!Switches().EnableSave) return;
     const auto now = engine::WallClock::Local();
     const std::string name = fmt::format("{:04}_{:02}_{:02}T{:02}_{:02}_{:02}.log", now.year, now.month, now.day,
                                          now.hour, now.minute, now.second);
-    engine::Global<State>().file.Write(engine::DataFolder() / "DebugerLog" / name, fmt::format("{}{}", mark, text),
-                                       Switches().EnableStack);
+    engine::Global<State>().file.Write(engine::DataFolder() / "DebugerLog" / name, message, Switches().EnableStack);
+}
+
+void Write(LogLevel level, std::string_view mark, std::string_view text) {
+    engine::Log(level, fmt::format("{}{}", kLogPreFix, text));
+    LogToFile(fmt::format("{}{}", mark, text));
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <fmt/format.h>
 
 #include "core/log/log_file.h"
+#include "core/util/time_util.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "engine/core/time.h"
 #include "engine/files/files.h"
 
 namespace OrloFramework::GameLog {
@@ -25,9 +25,22 @@ std::mutex mutex;
 std::optional<Run> run;
 
 std::string GetLogTime() {
-    const auto now = engine::WallClock::Local();
-    return fmt::format("{:04}-{:02}-{:02}-{:02}-{:02}-{:02}", now.year, now.month, now.day, now.hour, now.minute,
-                       now.second);
+    return TimeUtil::LocalTimeText();
+}
+
+std::string GetLogText(std::string_view tag, std::string_view message) {
+    return fmt::format("{} [{}]::{}", GetLogTime(), tag, message);
+}
+
+void LogToFile(std::string_view message, bool enableStack) {
+    const std::scoped_lock lock(mutex);
+    if (!run) return;
+    run->file.Write(run->LogFileDir / (engine::ReplaceAll(GetLogTime(), "-", "_") + ".log"), message, enableStack);
+}
+
+void WriteError(std::string_view text) {
+    engine::LogError(fmt::format("{}{}", kLogPreFix, text));
+    LogToFile(fmt::format("[E]{}", text), true);
 }
 
 }  // namespace
@@ -43,16 +56,11 @@ void InitGameLog() {
 }
 
 void LogError(std::string_view message) {
-    const std::string time = GetLogTime();
-    engine::LogError(fmt::format("{}{}{}", kLogPreFix, time, message));
-    const std::scoped_lock lock(mutex);
-    if (!run) return;
-    run->file.Write(run->LogFileDir / (engine::ReplaceAll(time, "-", "_") + ".log"),
-                    fmt::format("[E]{}{}", time, message), true);
+    WriteError(GetLogTime().append(message));
 }
 
 void LogError(std::string_view tag, std::string_view message) {
-    LogError(fmt::format(" [{}]::{}", tag, message));
+    WriteError(GetLogText(tag, message));
 }
 
 }  // namespace OrloFramework::GameLog

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <typeinfo>
 
@@ -20,10 +21,15 @@ void LogError(std::string_view tag, std::string_view message);
 
 namespace GameLogExtension {
 
-/// Tagged with the object's type.
+/// The object's type, with its namespaces.
+template <class T>
+std::string GetLogTag(const T& object) {
+    return engine::TypeName(typeid(object));
+}
+
 template <class T>
 void LogError(const T& object, std::string_view message) {
-    GameLog::LogError(engine::TypeName(typeid(object)), message);
+    GameLog::LogError(GetLogTag(object), message);
 }
 
 }  // namespace GameLogExtension

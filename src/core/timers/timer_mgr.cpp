@@ -1,6 +1,7 @@
 #include "core/timers/timer_mgr.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/singleton/registered.h"
 #include "engine/core/log.h"
@@ -92,6 +93,10 @@ bool TimerMgr::AddTimerRepeat(const Object& owner, std::string_view key, float d
                               TimerManagerHandlerArgs handler, int times, Args args) {
     return Add(owner, {std::string(key), TIMER_MODE::REPEAT, duration,
                        std::bind_front(std::move(handler), std::move(args)), times});
+}
+
+void TimerMgr::AddTimerRepeat(std::string_view key, const std::any&, int) {
+    throw std::logic_error(std::string(key) + ": a repeating timer without a handler is not implemented");
 }
 
 TimerMgr::Timer* TimerMgr::Find(std::string_view key) {

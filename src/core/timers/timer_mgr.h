@@ -32,6 +32,8 @@ public:
     /// Ends after `times` runs, if that is above 0.
     bool AddTimerRepeat(const Object& owner, std::string_view key, float duration, TimerManagerHandlerArgs handler,
                         int times, Args args);
+    /// There is no repeating timer without a handler: this form always throws std::logic_error.
+    [[noreturn]] static void AddTimerRepeat(std::string_view key, const std::any& value, int times);
 
     // These act on the first running timer of the name.
     bool Destroy(std::string_view key);

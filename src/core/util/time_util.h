@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/time.h"
 
@@ -15,5 +16,8 @@ inline constexpr int DAY_TO_SECOND = 86400;
 inline int GetCurrentTimeStamp() {
     return static_cast<int>(static_cast<std::int64_t>(std::floor(engine::WallClock::Now())));
 }
+
+/// The local time as the records and the error log write it: "2024-03-09-17-05-42".
+std::string LocalTimeText();
 
 }  // namespace TimeUtil

@@ -89,13 +89,13 @@ void GamePlayManager::CloudClose() {
     }
     Analytics::GameLoadingEnd(std::to_string(TimeUtil::GetCurrentTimeStamp()));
     PageMgr::CloseAndDestroyPage<GameLoadingView>(true);
-    isLoadingOver_ = true;
 
-    const HeldraCenter& heldra = HeldraCenter::GetInstance();
+    HeldraCenter& heldra = HeldraCenter::GetInstance();
     if (heldra.TESTOPEN && heldra.TESTOPENCON) {
         PageMgr::ShowPage<GameConfigView>();
         return;
     }
+    heldra.IsEnterIsland = true;
     PageMgr::ShowPage<GameIsLandView>();
     heldra.publicPivonObj->GetOrAdd<GameMedraManager>();
     RequestNotification();

@@ -100,18 +100,20 @@ public:
     std::int64_t GetTimeRewardTime() const { return playerInfo.PlayerTimeReward; }
 
     // First-time flags.
-    bool GetPlayerFirstWatchAD() const { return Flags().FirstWatchAD; }
-    bool GetPlayerFirstLevelEnd() const { return Flags().FirstLevelEnd; }
-    bool GetPlayerFirstIAPSucess() const { return Flags().FirstIAPSucess; }
-    bool GetPlayerFirstEnterGame() const { return Flags().FirstEnterGame; }
-    bool GetPlayerUseFallBack() const { return Flags().UseFallBack; }
-    bool GetPlayerCloseShowPiggy() const { return Flags().CloseShowPiggy; }
-    bool GetPlayerCloseLuckRollAni() const { return Flags().CloseLuckRollAni; }
-    bool GetPlayerAutoShowPiggy() const { return Flags().AutoShowPiggy; }
-    bool GetPlayerLuckSkip() const { return Flags().LuckSkip; }
-    bool GetControlOne() const { return Flags().ControlOne; }
-    bool GetControlTwo() const { return Flags().ControlTwo; }
-    bool GetControlThree() const { return Flags().ControlThree; }
+    /// Builds the flag record if it is absent. Does not save.
+    void SetPlayerFirstPro();
+    bool GetPlayerFirstWatchAD() { return Flags().FirstWatchAD; }
+    bool GetPlayerFirstLevelEnd() { return Flags().FirstLevelEnd; }
+    bool GetPlayerFirstIAPSucess() { return Flags().FirstIAPSucess; }
+    bool GetPlayerFirstEnterGame() { return Flags().FirstEnterGame; }
+    bool GetPlayerUseFallBack() { return Flags().UseFallBack; }
+    bool GetPlayerCloseShowPiggy() { return Flags().CloseShowPiggy; }
+    bool GetPlayerCloseLuckRollAni() { return Flags().CloseLuckRollAni; }
+    bool GetPlayerAutoShowPiggy() { return Flags().AutoShowPiggy; }
+    bool GetPlayerLuckSkip() { return Flags().LuckSkip; }
+    bool GetControlOne() { return Flags().ControlOne; }
+    bool GetControlTwo() { return Flags().ControlTwo; }
+    bool GetControlThree() { return Flags().ControlThree; }
     void SetPlayerFirstWatchAD() { SetFlag(&HeldraAnalyticsData::FirstWatchAD, true); }
     void SetPlayerFirstLevelEnd() { SetFlag(&HeldraAnalyticsData::FirstLevelEnd, true); }
     void SetPlayerFirstIAPSucess() { SetFlag(&HeldraAnalyticsData::FirstIAPSucess, true); }
@@ -235,13 +237,16 @@ public:
     void RequestNotification();
 
 private:
-    const HeldraAnalyticsData& Flags() const { return playerInfo.PlayerFirstAnalyticsData; }
+    HeldraAnalyticsData& Flags();
     void SetFlag(bool HeldraAnalyticsData::*flag, bool value);
     void AddToCounter(int& counter, int num, std::string_view userProperty = {});
     void SelectPlayerLevel();
     void AdvanceToNextLevel();
     void StartAdDayIfNew();
     void RebuildRecords(bool isNewUser);
+    /// Runs `replaceRecords`, keeping the selection if its island is on screen and is in the new records too.
+    template <class Replace>
+    void KeepingSelection(Replace replaceRecords);
     /// Whatever became of the map list, the player's level has to be on it.
     void OpenPlayerLevel();
     void TakePlayerRecord(HeldraPlayerData record);
@@ -251,5 +256,4 @@ private:
 
     RecordState playerState_;
     RecordState gameState_;
-    bool isLoadingOver_ = false;
 };

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr LevelRange kOnceOnIsland3{44, 47}, kOnceOnIsland4{75, 83};
+
 /// Takes the range out of the island's last record, which goes if nothing is left in it.
 std::vector<HeldraPlayerLevelData> TakeLevels(MapList& maps, int mapId, LevelRange range) {
     const auto map = std::ranges::find(maps.rbegin(), maps.rend(), mapId, &HeldraPlayerMapData::MapId);
@@ -47,8 +49,8 @@ HeldraPlayerMapData& FindOrAddMap(MapList& maps, int mapId) {
 }
 
 void MoveRenumberedLevels(MapList& maps) {
-    const auto toIsland2 = TakeLevels(maps, 3, {44, 47});
-    const auto toIsland3 = TakeLevels(maps, 4, {75, 83});
+    const auto toIsland2 = TakeLevels(maps, 3, kOnceOnIsland3);
+    const auto toIsland3 = TakeLevels(maps, 4, kOnceOnIsland4);
     AppendLevels(maps, 2, toIsland2);
     AppendLevels(maps, 3, toIsland3);
     for (HeldraPlayerMapData& map : maps) {

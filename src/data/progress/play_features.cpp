@@ -1,9 +1,9 @@
 #include "data/progress/game_play_manager.h"
 #include "data/progress/starting_values.h"
-#include "data/tables/cell_text.h"
 #include "data/tables/table_mgr.h"
 #include "data/util/game_util.h"
 #include "data/util/saturating.h"
+#include "engine/core/strings.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ int NextRewardIndex(const HeldraSignDayInfo& day) {
     const HeldraSevenSignConfig* row = TableMgr::GetInstance().GetSevenSignByID(day.DayId);
     if (!row || day.RewardIndex > row->rewardTotal) return 1;
     if (day.RewardIndex < row->rewardTotal) return day.RewardIndex + 1;
-    return cell::ToBool(row->loop) ? 1 : day.RewardIndex;
+    return engine::ParseBool(row->loop).value_or(false) ? 1 : day.RewardIndex;
 }
 
 }  // namespace

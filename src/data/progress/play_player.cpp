@@ -114,7 +114,16 @@ void GamePlayManager::SetTimeRewardPassTime(int time) {
     SavePlayerDataToLocal();
 }
 
+void GamePlayManager::SetPlayerFirstPro() {
+    if (!playerInfo.PlayerFirstAnalyticsData) playerInfo.PlayerFirstAnalyticsData.emplace();
+}
+
+HeldraAnalyticsData& GamePlayManager::Flags() {
+    SetPlayerFirstPro();
+    return *playerInfo.PlayerFirstAnalyticsData;
+}
+
 void GamePlayManager::SetFlag(bool HeldraAnalyticsData::*flag, bool value) {
-    playerInfo.PlayerFirstAnalyticsData.*flag = value;
+    Flags().*flag = value;
     SavePlayerDataToLocal();
 }

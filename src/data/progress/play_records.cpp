@@ -1,4 +1,6 @@
 #include "core/game_const_config.h"
+#include "core/heldra_center.h"
+#include "core/util/time_util.h"
 #include "data/progress/game_play_manager.h"
 #include "data/progress/map_list.h"
 #include "data/progress/starting_values.h"
@@ -32,17 +34,21 @@ std::optional<Record> ReadFile(RecordState& state) {
 
 }  // namespace
 
+template <class Replace>
+void GamePlayManager::KeepingSelection(Replace replaceRecords) {
+    const int mapId = selectMapId, levelId = selectLevelId;
+    replaceRecords();
+    // The island on screen and the level being played stay selected, or a win would count for another level.
+    if (HeldraCenter::GetInstance().IsEnterIsland && GetLocalMapData(mapId)) {
+        selectMapId = mapId;
+        selectLevelId = levelId;
+    }
+}
+
 void GamePlayManager::InitPlayerData(bool isNewUser) {
     if (isNewUser) playerState_.isCloudKnown = gameState_.isCloudKnown = true;
-    if (!playerState_.isFileRead) return RebuildRecords(isNewUser);
-
-    // A late report. The files hold what has been played meanwhile, also by a new user, and a level may be running.
-    const int playerLevel = playerInfo.PlayerLevelId;
-    const std::pair selection(selectMapId, selectLevelId);
-    RebuildRecords(false);
-    if (playerInfo.PlayerLevelId == playerLevel && GetLocalMapData(selection.first)) {
-        std::tie(selectMapId, selectLevelId) = selection;
-    }
+    // After a late report the files hold what has been played meanwhile, also by a new user.
+    KeepingSelection([&] { RebuildRecords(isNewUser && !playerState_.isFileRead); });
 }
 
 void GamePlayManager::RebuildRecords(bool isNewUser) {
@@ -99,10 +105,7 @@ void GamePlayManager::Download(std::string_view collection, RecordState& state, 
         if (isOvertaken()) return;
         ++state.downloadsTaken;
         state.isCloudKnown = true;
-        const std::pair selection(selectMapId, selectLevelId);
-        take(std::move(record));
-        // The island on screen and the level being played stay selected, or a win would count for another level.
-        if (isLoadingOver_) std::tie(selectMapId, selectLevelId) = selection;
+        KeepingSelection([&] { take(std::move(record)); });
     };
     const auto onFailure = [&state, &isCompleted, isOvertaken](const std::string& reason) {
         if (isOvertaken()) return;
@@ -151,7 +154,7 @@ void GamePlayManager::AddNewDataToSave() {
     playerInfo.PlayerVersion = GameConstConfig::VersionStr;
     if (playerInfo.UserId.empty()) playerInfo.UserId = CurrentUserId();
     if (playerInfo.PlayerName.empty()) playerInfo.PlayerName = kGuestName;
-    if (playerInfo.UpdateTime.empty()) playerInfo.UpdateTime = LocalTimeText();
+    if (playerInfo.UpdateTime.empty()) playerInfo.UpdateTime = TimeUtil::LocalTimeText();
 }
 
 void GamePlayManager::AdaptNewMapLevel() {
@@ -185,7 +188,7 @@ void GamePlayManager::OpenPlayerLevel() {
 
 void GamePlayManager::SavePlayerDataToLocal() {
     if (!playerState_.MaySave()) return;
-    playerInfo.UpdateTime = LocalTimeText();
+    playerInfo.UpdateTime = TimeUtil::LocalTimeText();
     StorageTool::SaveClassToLocal(playerInfo);
 }
 

@@ -1,7 +1,6 @@
 #include "data/progress/starting_values.h"
 
-#include <fmt/format.h>
-
+#include "core/util/time_util.h"
 #include "data/tables/table_mgr.h"
 #include "data/util/game_util.h"
 #include "engine/core/time.h"
@@ -11,12 +10,6 @@ namespace {
 constexpr int kBoxesWithoutIslandRow = 15;
 
 }  // namespace
-
-std::string LocalTimeText() {
-    const engine::DateTime now = engine::WallClock::Local();
-    return fmt::format("{:04}-{:02}-{:02}-{:02}-{:02}-{:02}", now.year, now.month, now.day, now.hour, now.minute,
-                       now.second);
-}
 
 void SetToToday(int& year, int& month, int& day) {
     const engine::DateTime now = engine::WallClock::Local();
@@ -30,8 +23,9 @@ HeldraPlayerData NewPlayerRecord(std::string userId) {
             .PlayerName = kGuestName,
             .PlayerMapId = 1,
             .PlayerLevelId = 1,
+            .PlayerFirstAnalyticsData = HeldraAnalyticsData(),
             .PlayerTimeReward = GameUtil::GetTimeStamp(),
-            .UpdateTime = LocalTimeText()};
+            .UpdateTime = TimeUtil::LocalTimeText()};
 }
 
 HeldraPlayerLevelData NewLevelRecord(int levelId, int stars) {
@@ -56,7 +50,8 @@ std::vector<HeldraPlayerTaskData> NewTaskList() {
 }
 
 HeldraPlayerDailyTaskData NewDailyTaskRecord() {
-    HeldraPlayerDailyTaskData daily{.TaskStartTimeStamp = GameUtil::GetTimeStamp(), .TaskTimeDate = LocalTimeText()};
+    HeldraPlayerDailyTaskData daily{.TaskStartTimeStamp = GameUtil::GetTimeStamp(),
+                                    .TaskTimeDate = TimeUtil::LocalTimeText()};
     SetToToday(daily.TaskYear, daily.TaskMonth, daily.TaskDay);
     return daily;
 }

@@ -9,8 +9,6 @@
 
 inline constexpr const char* kGuestName = "Guest";
 
-/// The local time as the records write it: "2024-03-09-17-05-42".
-std::string LocalTimeText();
 void SetToToday(int& year, int& month, int& day);
 
 HeldraPlayerData NewPlayerRecord(std::string userId);

@@ -41,7 +41,7 @@ struct HeldraPlayerData {
     int PlayerMapId = 0;
     int PlayerLevelId = 0;
     bool PlayerIsOpenBox = false;  ///< The treasure game's tip has been shown.
-    HeldraAnalyticsData PlayerFirstAnalyticsData;
+    std::optional<HeldraAnalyticsData> PlayerFirstAnalyticsData;
     std::vector<int> GuideCompelete;
     std::vector<int> LevelCompelete;    ///< Levels that have ended at least once, won or not.
     std::vector<int> StarRewardLevel;   ///< Star tiers claimed.

@@ -11,6 +11,8 @@ namespace Tools {
 namespace {
 
 constexpr std::string_view kUndefined = "undefined";
+/// Spreadsheets put it before a UTF-8 export.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::vector<std::string> CellsOf(std::string_view line) {
     const std::vector<std::string_view> cells = engine::Split(line, '\t');
@@ -50,6 +52,7 @@ std::string_view TableRow::GetTextByCell(int index) const {
 }
 
 ExcelTable::ExcelTable(std::string_view TableName, std::string text) : szName(TableName) {
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
     std::erase(text, '\r');
     const std::vector<std::string_view> lines = engine::Split(text, '\n');
     for (int number = 0; number < std::ssize(lines); ++number) {

@@ -22,20 +22,15 @@ public:
     }
     static constexpr int TableCount() { return isPerIsland ? kIslandCount : 1; }
 
-    static Row Read(int mapId, int index) {
-        const std::string name = TableName(mapId);
-        const Tools::ExcelTable* table = Tools::TableReader::FindTable(name);
-        return table ? ReadRow<Row>(*table, index) : ReadRow<Row>(Tools::ExcelTable(name, ""), index);
-    }
+    static Row Read(int mapId, int index) { return ReadRow<Row>(Tools::TableReader::Table(TableName(mapId)), index); }
 
-    /// Appends the table's rows first, unless some of them are listed already.
+    /// Appends the table's rows first, unless it has been read before. So a bad cell throws once, in the load, and
+    /// later lookups go on with the rows before it.
     const std::vector<Row>& List(int mapId = 1) {
         if (!IsIsland(mapId) || isListed_[mapId - 1]) return list_;
-        const int count = Tools::TableReader::GetTableTotleRowNum(TableName(mapId));
-        for (int index = 0; index < count; ++index) {
-            list_.push_back(Read(mapId, index));
-            isListed_[mapId - 1] = true;
-        }
+        const Tools::ExcelTable& table = Tools::TableReader::Table(TableName(mapId));
+        isListed_[mapId - 1] = table.nTotleNum() > 0;
+        for (int index = 0; index < table.nTotleNum(); ++index) list_.push_back(ReadRow<Row>(table, index));
         return list_;
     }
 

@@ -11,13 +11,9 @@ namespace {
 
 struct Cache {
     std::map<std::string, ExcelTable, std::less<>> tableDict;
+    /// Empty tables under the names that were asked for and never loaded.
+    std::map<std::string, ExcelTable> missing;
 };
-
-template <class Read>
-auto ReadFrom(std::string_view tableName, Read read) {
-    const ExcelTable* table = TableReader::FindTable(tableName);
-    return table ? read(*table) : read(ExcelTable(tableName, ""));
-}
 
 }  // namespace
 
@@ -27,6 +23,7 @@ void TableReader::LoadResouceTable(const std::string& TableResourcePath, const s
     if (text.empty() && isAbsolutePath) text = engine::ReadFile(TableResourcePath).value_or("");
     if (text.empty()) {
         VeskEngine::Debuger::Log("TableResourcePath = {0}", TableResourcePath);
+        engine::ReportMissingAsset(TableResourcePath);
         return;
     }
     const bool isNew = engine::Global<Cache>().tableDict.try_emplace(TableName, TableName, std::move(text)).second;
@@ -40,22 +37,25 @@ const ExcelTable* TableReader::FindTable(std::string_view tableName) {
     return table == tables.end() ? nullptr : &table->second;
 }
 
+const ExcelTable& TableReader::Table(std::string_view tableName) {
+    if (const ExcelTable* table = FindTable(tableName)) return *table;
+    return engine::Global<Cache>().missing.try_emplace(std::string(tableName), tableName, "").first->second;
+}
+
 std::string TableReader::GetStringFromTable(std::string_view tableName, int RowIndex, std::string_view CellName) {
-    const ExcelTable* table = FindTable(tableName);
-    return std::string(table ? table->GetTextByRowIndexCellName(RowIndex, CellName) : "");
+    return std::string(Table(tableName).GetTextByRowIndexCellName(RowIndex, CellName));
 }
 
 int TableReader::GetIntFromTable(std::string_view tableName, int RowIndex, std::string_view CellName) {
-    return ReadFrom(tableName, [&](const ExcelTable& table) { return table.GetInt(RowIndex, CellName); });
+    return Table(tableName).GetInt(RowIndex, CellName);
 }
 
 float TableReader::GetSingleFromTable(std::string_view tableName, int RowIndex, std::string_view CellName) {
-    return ReadFrom(tableName, [&](const ExcelTable& table) { return table.GetSingle(RowIndex, CellName); });
+    return Table(tableName).GetSingle(RowIndex, CellName);
 }
 
 int TableReader::GetTableTotleRowNum(std::string_view tableName) {
-    const ExcelTable* table = FindTable(tableName);
-    return table ? table->nTotleNum() : 0;
+    return Table(tableName).nTotleNum();
 }
 
 }  // namespace Tools

@@ -12,7 +12,7 @@ void UILoopList::Load(Attributes& attributes) {
     if (columns < 1) attributes.FailValue("columns", "at least 1");
 }
 
-void UILoopList::InitListData(int count, Fill fill) {
+void UILoopList::Data(int count, Fill fill) {
     count_ = count;
     fill_ = std::move(fill);
     for (const ItemCell& cell : ring_) cell.node->Destroy();

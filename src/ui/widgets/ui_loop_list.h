@@ -19,7 +19,7 @@ public:
 
     void Load(engine::Attributes& attributes) override;
     /// `fill` is called whenever a cell comes to show another item.
-    void InitListData(int count, Fill fill);
+    void Data(int count, Fill fill);
 
     int columns = 1;
 
@@ -32,4 +32,15 @@ private:
     Fill fill_;
     /// Item n is shown by cell n modulo their number.
     std::vector<ItemCell> ring_;
+};
+
+/// The same list, keeping the items that it shows.
+class VerticalScrollMove : public UILoopList {
+public:
+    /// Calls `show(cell, item)` whenever a cell comes to show another item.
+    template <class T, class ShowItem>
+    void InitListData(std::vector<T> items, ShowItem show) {
+        const int count = static_cast<int>(items.size());
+        Data(count, [items = std::move(items), show](engine::Node& cell, int index) { show(cell, items[index]); });
+    }
 };

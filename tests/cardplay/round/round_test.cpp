@@ -194,7 +194,7 @@ TEST_F(Round, ADrawThatOpensOneSpotlightDoesNotMakeAnotherCurrent) {
     progress.tutorial = true;
     Start("5 5 5 5 5", "4 K Q", [](PreparedSave& save) {
         std::erase(save.player.GuideCompelete, static_cast<int>(GuideStep::DrawCard));
-        save.player.PlayerFirstAnalyticsData.UseFallBack = false;
+        save.player.PlayerFirstAnalyticsData->UseFallBack = false;
     });
     ASSERT_TRUE(GameUtil::CheckCurLevelIsGuide(GuideStep::Undo, kLevel));
     player->Draw();  // It misses a play and leaves none.

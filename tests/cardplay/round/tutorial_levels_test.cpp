@@ -12,7 +12,7 @@ TEST_F(TutorialLevels, TeachEveryStepOfARoundAndNeverLockThePlayerIn) {
     const std::array steps{PlayCard, DrawCard, WildCard, Undo, LinkBar, PokerHand};
     LaunchAt({.level = 1}, [&](PreparedSave& save) {
         for (GuideStep step : steps) std::erase(save.player.GuideCompelete, static_cast<int>(step));
-        auto& flags = save.player.PlayerFirstAnalyticsData;
+        auto& flags = *save.player.PlayerFirstAnalyticsData;
         flags.ControlOne = flags.ControlTwo = flags.ControlThree = flags.UseFallBack = false;
     });
     LevelPlayer player(*game);

@@ -13,7 +13,7 @@ void PassTutorial(HeldraPlayerData& player, const Progress& progress) {
     for (const HeldraGuideConfig& step : TableMgr::GetInstance().GetGuideList()) {
         if (isBehind(step.showInLevel)) player.GuideCompelete.push_back(step.id);
     }
-    HeldraAnalyticsData& flags = player.PlayerFirstAnalyticsData;
+    HeldraAnalyticsData& flags = player.PlayerFirstAnalyticsData.emplace();
     flags.FirstEnterGame = flags.FirstLevelEnd = flags.ControlOne = isBehind(1);
     flags.ControlTwo = isBehind(2);
     flags.ControlThree = isBehind(3);

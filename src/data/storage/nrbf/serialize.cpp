@@ -25,7 +25,7 @@ struct Member {
 };
 
 template <class T>
-std::string ClassName() {
+std::string NameInStream() {
     if constexpr (HasNamedFields<T>) {
         return std::string(T::kTypeName);
     } else if constexpr (std::is_same_v<T, std::vector<int>>) {
@@ -51,7 +51,7 @@ Member MemberOf(std::string_view name) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         return {name, BinaryType::String};
     } else {
-        return {name, ListField<T> ? BinaryType::SystemClass : BinaryType::Class, {}, ClassName<T>()};
+        return {name, ListField<T> ? BinaryType::SystemClass : BinaryType::Class, {}, NameInStream<T>()};
     }
 }
 
@@ -65,7 +65,7 @@ std::vector<Member> MembersOf(const T& record) {
 template <class Element>
 std::vector<Member> MembersOf(const std::vector<Element>&) {
     Member items{kListItems, BinaryType::PrimitiveArray, PrimitiveType::Int32};
-    if constexpr (HasNamedFields<Element>) items = {kListItems, BinaryType::Class, {}, ClassName<Element>() + "[]"};
+    if constexpr (HasNamedFields<Element>) items = {kListItems, BinaryType::Class, {}, NameInStream<Element>() + "[]"};
     return {items, MemberOf<int>(kListSize), MemberOf<int>(kListVersion)};
 }
 
@@ -138,7 +138,7 @@ private:
     template <class T>
     void PutObject(std::int32_t id, const T& object) {
         if (const auto [first, isFirst] = firstOfClass_.try_emplace(typeid(T), id); isFirst) {
-            PutLayout(id, ClassName<T>(), MembersOf(object), ListField<T>);
+            PutLayout(id, NameInStream<T>(), MembersOf(object), ListField<T>);
         } else {
             Put(RecordType::ClassWithId, id, first->second);
         }
