@@ -68,7 +68,8 @@ TEST_F(PlayerProgress, ANewPlayerIsAGuestOnLevel1WhoseDatesAreLocal) {
     EXPECT_EQ(play.playerInfo, (HeldraPlayerData{.PlayerName = "Guest",
                                                  .PlayerMapId = 1,
                                                  .PlayerLevelId = 1,
-                                                 .PlayerFirstAnalyticsData = HeldraAnalyticsData(), .PlayerTimeReward = static_cast<std::int64_t>(kStartTime),
+                                                 .PlayerFirstAnalyticsData = HeldraAnalyticsData(),
+                                                 .PlayerTimeReward = static_cast<std::int64_t>(kStartTime),
                                                  .UpdateTime = "2026-03-03-02-00-00"}));
     EXPECT_EQ(Levels(), "1:1");
     EXPECT_THAT(play.GetTaskList(), ElementsAre(HeldraPlayerTaskData{4, 0, HeldraPlayerTaskData::kRunning}));
