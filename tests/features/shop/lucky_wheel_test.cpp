@@ -33,7 +33,7 @@ protected:
     void OpenWheel(int tickets) {
         LaunchAt(kPlayer, [=](PreparedSave& save) {
             save.player.PlayerFreeLuckCard = tickets;
-            save.player.PlayerFirstAnalyticsData.LuckSkip = false;
+            save.player.PlayerFirstAnalyticsData->LuckSkip = false;
         });
         Tap(kIsland + "Btn_LuckRoll");
     }

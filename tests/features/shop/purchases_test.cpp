@@ -22,7 +22,7 @@ protected:
     /// that moment leaves. Then starts the game twice on each, checking after either start.
     void KillAtEveryWriteStep(int shopId, const std::function<void()>& check) {
         // As a first purchase, it would write once more while the game goes on.
-        LaunchAt(kPlayer, [](PreparedSave& save) { save.player.PlayerFirstAnalyticsData.FirstIAPSucess = true; });
+        LaunchAt(kPlayer, [](PreparedSave& save) { save.player.PlayerFirstAnalyticsData->FirstIAPSucess = true; });
         game->Run(1);
         Buy(shopId);
         game->Run(1);
