@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -55,12 +56,21 @@ protected:
         Tap(kTasks + "closeBtn");
     }
 
+    /// Sits down at the PK table and leaves, and notes the PK day that it found.
+    void VisitPk() {
+        Tap(kIsland + "ComponentRightArea/KingItem");
+        pkDays.push_back(PlayMgr().GetKingPkData().DayId);
+        Tap("GameKingView/BackGround/closeBtn");
+        game->Run(1);
+    }
+
     /// Takes all that the sign-in and the tasks offer now, and says how much gold that was.
     int Visit() {
         const int before = Gold();
         SignIn();
         CollectTasks();
         OpenBoxAndLeave();
+        VisitPk();
         return Gold() - before;
     }
 
@@ -69,6 +79,8 @@ protected:
         Restart();
         return Visit();
     }
+
+    std::vector<int> pkDays;
 };
 
 TEST_F(DailyRewardsJourney, EachIsPaidOnceADayThroughRestartsAndChangesOfClock) {
@@ -97,6 +109,8 @@ TEST_F(DailyRewardsJourney, EachIsPaidOnceADayThroughRestartsAndChangesOfClock) 
     EXPECT_EQ(Visit(), 0);
     EXPECT_EQ(VisitAfter(kDay), 10001 + kTaskGold) << "the second week";
     EXPECT_EQ(PlayMgr().GetPlayerUniversal(), 1);
+    // One PK day for each new date, up to the table's last.
+    EXPECT_THAT(pkDays, testing::ElementsAre(1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 5, 5, 5, 5, 5));
 }
 
 TEST_F(DailyRewardsJourney, ABoxOpenedWhileTheClockIsBackDoesNotBringTheDayRoundAgain) {
