@@ -85,6 +85,8 @@ void GameView::Clear() {
     bombParentObj->DestroyChildren();
     MaskBomb(false);
     NoClickGame(false);
+    // The round's timer that would hide it has ended with the round.
+    ShowBombCardType(false);
     if (testPanels_) testPanels_->Clear();
     ClearHandOnView();
     ClearShowHandRoot();

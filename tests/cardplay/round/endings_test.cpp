@@ -11,6 +11,7 @@
 namespace {
 
 constexpr std::string_view kQuit = "GameConfirmView/PanelArea/bottomArea/Btn_Quit";
+constexpr std::string_view kHandBanner = "GameView/GameUIArea/DeskTopArea/RightArea/BombCardType";
 constexpr std::string_view kCountdown = "GameView/GameUIArea/DeskTopArea/MidArea/TimeProcessView";
 
 using Ending = LevelTest;
@@ -61,6 +62,17 @@ TEST_P(Win, CreditsItsTotalOnceHoweverFastThePlayerTapsOn) {
 
 INSTANTIATE_TEST_SUITE_P(Stocks, Win, testing::Values(WinCase{0, 0, 0.1}, WinCase{5, 1000, 2.6}, WinCase{7, 1750, 2.1}),
                          [](const auto& test) { return std::to_string(test.param.stockLeft); });
+
+TEST_F(Ending, AHandOnTheLastPlayLeavesNoBannerUnderTheResult) {
+    rules.startLink = 3;
+    LayOut({5}, 2);
+    Start("5h 6 7 8 9", "4");
+    PlayCards("5h 6 7 8 9");
+    EXPECT_TRUE(game->Find(kHandBanner));
+    WaitForPage("GameResultView");
+    game->Run(4);
+    EXPECT_FALSE(game->Find(kHandBanner));
+}
 
 TEST_F(Ending, AQuitCanBeCalledOffAndPaysWhatWasEarned) {
     LayOut({6}, 2);
