@@ -61,6 +61,7 @@ Results Summary(const Sampler& sampler) {
 
 /// The level with the most cards on the desk; the later of equals, whose island draws the most.
 int BusiestLevel() {
+    TableMgr::GetInstance().LoadTables();
     int busiest = 1;
     std::size_t most = 0;
     for (int level = 1; level <= kLastLevel; ++level) {
