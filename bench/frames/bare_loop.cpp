@@ -46,7 +46,8 @@ BareLoop::BareLoop(const std::filesystem::path& assets, int width, int height) :
     };
     p.background = load("GUI/Atlas/GameBackGround/desk_2.jpg");
     const std::array suits{"spades", "hearts", "clubs", "diamonds"};
-    for (std::size_t i = 0; i < suits.size(); ++i) p.cards[i] = load(std::string("GUI/Atlas/Card/p_") + suits[i] + "_5.png");
+    for (std::size_t i = 0; i < suits.size(); ++i)
+        p.cards[i] = load(std::string("GUI/Atlas/Card/p_") + suits[i] + "_5.png");
 }
 
 BareLoop::~BareLoop() {

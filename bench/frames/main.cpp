@@ -11,9 +11,8 @@
 namespace {
 
 const std::map<std::string, std::function<Results()>, std::less<>> kScenarios{
-    {"level", MeasureBusiestLevel}, {"rain", MeasureRedRain},           {"island", MeasureIsland},
-    {"pages", MeasureFirstPages},   {"islands", VisitAllIslands},       {"open-game", OpenGame},
-    {"bare", MeasureBareLoop},      {"open-bare", OpenBareLoop},
+    {"level", MeasureBusiestLevel}, {"rain", MeasureRedRain}, {"island", MeasureIsland}, {"pages", MeasureFirstPages},
+    {"islands", VisitAllIslands},   {"open-game", OpenGame},  {"bare", MeasureBareLoop}, {"open-bare", OpenBareLoop},
 };
 
 [[noreturn]] void RunOne(const std::string& name) {
@@ -48,7 +47,8 @@ void FrameRows(const std::string& name, double bareDrawn) {
     if (frames.at("frames") == 0) return fmt::print("| {} | | not reached | MISSED |\n", what);
     Row(what + ": logic and draw list, median", "0.5 ms", frames.at("logic_median"), 0.5, "ms");
     Row(what + ": logic and draw list, 99th percentile", "2 ms", frames.at("logic_p99"), 2, "ms");
-    if (name != "rain") Row(what + ": drawn frame / bare loop", "1.25", frames.at("drawn_median") / bareDrawn, 1.25, "");
+    if (name != "rain")
+        Row(what + ": drawn frame / bare loop", "1.25", frames.at("drawn_median") / bareDrawn, 1.25, "");
 }
 
 void RunAll() {
@@ -69,8 +69,8 @@ void RunAll() {
 
     Child islands("islands");
     const double visited = islands.Finish().at("islands");
-    Row(fmt::format("peak memory after {:.0f} of 9 islands / bare loop", visited), "2", islands.PeakMemory() / bareMemory,
-        visited == 9 ? 2 : -1, "");
+    Row(fmt::format("peak memory after {:.0f} of 9 islands / bare loop", visited), "2",
+        islands.PeakMemory() / bareMemory, visited == 9 ? 2 : -1, "");
 
     Child minimised("minimised");
     std::this_thread::sleep_for(std::chrono::seconds(2));

@@ -1,8 +1,7 @@
 #include "scenarios.h"
 
-#include <fmt/format.h>
-
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "app/game.h"
 #include "bare_loop.h"
@@ -45,8 +44,8 @@ public:
 
 private:
     const ScratchFolder folder_;
-    engine::Config config_{.dataFolder = folder_.Path(), .windowSize = Sampler::kSize, .seed = 1, .now = kFirstDay,
-                           .timeZone = "UTC"};
+    engine::Config config_{
+        .dataFolder = folder_.Path(), .windowSize = Sampler::kSize, .seed = 1, .now = kFirstDay, .timeZone = "UTC"};
     IslandWalker::Diary diary_;
     int level_ = 1;
     std::optional<Driver> game_;
