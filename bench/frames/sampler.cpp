@@ -1,0 +1,19 @@
+#include "sampler.h"
+
+void Sampler::Frame() {
+    const auto start = std::chrono::steady_clock::now();
+    game_.RunFrames(1);
+    window_.BuildDrawList();
+    logic.push_back(MillisecondsSince(start));
+    window_.Submit();
+    window_.Present();
+    drawn.push_back(MillisecondsSince(start));
+}
+
+bool Sampler::Until(const std::function<bool()>& condition, int limit) {
+    for (int frame = 0; frame < limit; ++frame) {
+        if (condition()) return true;
+        Frame();
+    }
+    return condition();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "driver/lib/driver.h"
+#include "engine/window/window.h"
+#include "stats.h"
+
+/// Runs the game a frame at a time through a hidden 1920x1080 window, and times each frame in two parts: the game's
+/// logic with the draw list, and the whole frame up to the picture shown.
+class Sampler {
+public:
+    static constexpr engine::Vec2 kSize{1920, 1080};
+
+    explicit Sampler(Driver& game) : game_(game) { window_.FitScreen(); }
+
+    void Frame();
+    /// Frames until the condition holds, or `limit` of them have run. Whether it holds.
+    bool Until(const std::function<bool()>& condition, int limit);
+    void Frames(int count) {
+        Until([] { return false; }, count);
+    }
+
+    std::vector<double> logic;  ///< Milliseconds.
+    std::vector<double> drawn;
+
+private:
+    Driver& game_;
+    engine::Window window_{{.size = kSize, .offscreen = true}};
+};
