@@ -30,6 +30,7 @@ rm "$layout" && echo '<Node name="GameLoadingView" size="big"/>' >"$layout"
 refuses "--frobnicate" "${heldra[@]}" --frobnicate
 refuses "1280 is not a size" "${heldra[@]}" --size 1280
 refuses "no display" "${heldra[@]}"
+refuses "no display" env SDL_VIDEODRIVER= "${heldra[@]}"
 refuses "no baked assets in $scratch/none" "${heldra[@]}" --assets "$scratch/none"
 refuses "broken.json is broken" "${heldra[@]}" --settings "$scratch/broken.json"
 refuses "cannot write to the data folder" "$bin/heldra" --data-dir "$scratch/broken.json/data"

@@ -26,10 +26,9 @@ public:
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
 
         const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        // With no display SDL falls back to a window that nobody can see.
-        if (started &&
-            (SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_GetCurrentVideoDriver() != std::string_view("offscreen")))
-            return;
+        // With no display SDL falls back to a window that nobody can see. An empty driver name asks for nothing.
+        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if (started && ((asked && *asked) || SDL_GetCurrentVideoDriver() != std::string_view("offscreen"))) return;
         if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw StartError("there is no display: start the game from a desktop session, or set DISPLAY");
     }
