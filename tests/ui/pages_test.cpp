@@ -172,6 +172,17 @@ TEST_F(Pages, AToastReplacesTheOneThatIsRisingAndLetsTapsThrough) {
     EXPECT_FALSE(game->Shows("TipView"));
 }
 
+TEST_F(Pages, AToastThatFollowsAnotherStaysItsOwnTime) {
+    TipMgr::GetInstance().ShowTips("one");
+    game->Run(0.8);
+    TipMgr::GetInstance().ShowTips("two");
+    // The first toast's stay would have ended here.
+    game->Run(0.9);
+    EXPECT_EQ(game->TextOf("TipView/bg/TitleText"), "two");
+    game->Run(0.5);
+    EXPECT_FALSE(game->Shows("TipView"));
+}
+
 TEST_F(Pages, TheMaskBlocksAndOffersAWayOutAfterFiveSeconds) {
     PageMgr::ShowPage<Plain>();
     PageMgr::ShowPage<MaskLoadingView>();
