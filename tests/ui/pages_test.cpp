@@ -174,12 +174,12 @@ TEST_F(Pages, AToastReplacesTheOneThatIsRisingAndLetsTapsThrough) {
 
 TEST_F(Pages, AToastThatFollowsAnotherStaysItsOwnTime) {
     TipMgr::GetInstance().ShowTips("one");
-    game->Run(0.8);
+    game->Run(1.1);
+    // The first toast's stay ends while the second one rises, and does not take it away.
     TipMgr::GetInstance().ShowTips("two");
-    // The first toast's stay would have ended here.
-    game->Run(0.9);
-    EXPECT_EQ(game->TextOf("TipView/bg/TitleText"), "two");
     game->Run(0.5);
+    EXPECT_EQ(game->TextOf("TipView/bg/TitleText"), "two");
+    game->Run(0.9);
     EXPECT_FALSE(game->Shows("TipView"));
 }
 
