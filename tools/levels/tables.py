@@ -19,6 +19,11 @@ WINNINGS = (1500, 1900, 2000, 2000, 2050, 2100, 2100, 2200, 2200)
 FIRST_PRICES = (100, 200, 300, 400, 500, 600, 700)
 
 
+def stock_card_gold(level):
+    """A red rain pays for the stock that is left too."""
+    return 40 if level.twist == RAIN else 80
+
+
 def _list(values, separator=","):
     return separator.join(map(str, values))
 
@@ -84,7 +89,7 @@ def rules_row(level, tuning):
         "lianpai": gold(300 if level.twist == LOOP else 120), "linkStep1": gold(100), "linkStep2": gold(150),
         "cardScore": 150, "handCardOff": 0.1, "baseScore": 100, "addOff": 0.1,
         "hjScore": 1000, "thScore": 700, "szScore": 400, "hlScore": 300, "lpScore": 200,
-        "handReGold": 40 if level.twist == RAIN else 80, "handReGoldOff": 0.05,
+        "handReGold": stock_card_gold(level), "handReGoldOff": 0.05,
         "perLinkCard": max(1, round(25 * tuning.pay / 100)), "linkCardOff": 0.15,
         "fallBackCostCoin": prices(0.2, 0.3, 0.5), "universalCostCoin": prices(1.3, 1.7, 2.2),
         "levelCost": FIRST_PRICES[level.number - 1] if level.number <= len(FIRST_PRICES) else price,
