@@ -67,6 +67,46 @@ TEST_F(Guide, ATipStaysOnTheScreenAndOffItsTarget) {
               game->At("GameIsLandView/UILayer/Btn_Task").WorldPosition() + Vec2(10, 400));
 }
 
+TEST_F(Guide, EachTipPointsAtItsTargetOnEverySizeOfScreen) {
+    struct Tip {
+        GuideStep step;
+        const char* target;
+    };
+    // The gold icon, the wheel and the task button are where the island points them; the rest stand for cards.
+    const Tip tips[] = {{GuideStep::RedRainHand, "UserInfo/Btn_User"}, {GuideStep::Shop, "goldArea/Image"},
+                        {GuideStep::WheelLocked, "Btn_LuckRoll"},      {GuideStep::Tasks, "Btn_Task"},
+                        {GuideStep::PokerHand, "Btn_SevenSign"},       {GuideStep::LinkBar, "Btn_Setting"}};
+    LaunchAt({.level = 14});
+    for (const Vec2 screen : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1440, 1080), Vec2(1280, 720), Vec2(960, 540)}) {
+        Screen::SetSize(screen);
+        ReturnFromWinning(1);
+        game->Run(2);
+        for (const auto& [step, target] : tips) {
+            SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << ", step " << static_cast<int>(step));
+            Start(step, target);
+            const Node& tip = game->At("GameGuideView/GuideTips");
+            const Rect bounds = tip.WorldBounds();
+            const Rect aim = game->At(std::string("GameIsLandView/UILayer/") + target).WorldBounds();
+            const Rect onScreen = Rect::Around({}, screen);
+            EXPECT_EQ(bounds.Intersection(onScreen), bounds);
+            EXPECT_FALSE(tip.At("bubble").WorldBounds().Contains(aim.Centre()));
+            std::vector<const Node*> pointers;
+            for (const char* name : {"rightTop", "rightBottom", "leftTop", "leftBottom", "pointer"}) {
+                if (tip.At(name).IsActiveSelf()) pointers.push_back(&tip.At(name));
+            }
+            ASSERT_EQ(pointers.size(), 1);
+            // The smallest screen's offsets move the task button partly off it, where nothing can point.
+            if (aim.Intersection(onScreen) == aim) {
+                const Rect pointer = pointers[0]->WorldBounds();
+                EXPECT_LT(std::abs(pointer.Centre().x - aim.Centre().x), aim.Size().x / 2 + pointer.Size().x / 2);
+                const bool below = pointer.Centre().y < bounds.Centre().y;
+                EXPECT_EQ(below, aim.Centre().y < pointer.Centre().y);
+            }
+            PageMgr::CloseAndDestroyPage("GameGuideView", true);
+        }
+    }
+}
+
 TEST_F(Guide, ASpotlightShrinksOntoItsTargetAndLetsOnlyItBeTapped) {
     LaunchAt({.level = 14});
     game->Run(1);

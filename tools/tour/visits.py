@@ -12,6 +12,8 @@ WAYS_ON = (GET, "GameGuideView/GuidePanel", "GameTreasureBoxView/AdaptScreen/Box
            "GameTreasureBoxView/AdaptScreen/BoxInfo", "GameSevenSignView/PanelArea/CloseBtn",
            "GameStarRewardView/PanelArea/CloseBtn", "GamePiggyBankView/PanelArea/backGround/closeBtn",
            "GameLuckRollView/AdaptScreen/Btn_Close")
+# What a step of the tutorial opens: the guide page, or a feature's page in its guided mode.
+GUIDED = ("GameGuideView", "GameStarRewardView", "GameLuckRollView", "GamePiggyBankView", "GameGetRewardView")
 
 
 def first_start(tour):
@@ -40,7 +42,7 @@ def tutorial(tour):
             player.wait_for_deal(game)
             player.play(game, wild=True, watch=read_level_tip)
             player.leave_result(game)
-            walk(game, lambda: game.shows("GameGuideView"))
+            walk(game, lambda: any(game.shows(page) for page in GUIDED))
             game.run(1.5)
             game.shot(name)
 

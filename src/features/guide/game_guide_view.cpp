@@ -59,6 +59,10 @@ constexpr PanelLook kPanels[] = {
     {GuideType::PropPanel, "img_text_newfunction", "img_guide_prop"},
 };
 
+bool PointsUp(std::string_view pointer) {
+    return !pointer.ends_with("Bottom");
+}
+
 }  // namespace
 
 void GameGuideView::Awake(Node& go) {
@@ -110,7 +114,13 @@ void GameGuideView::SetGuideTip() {
         offset.y = -(offset.y + tip.min.y);
         pointerName = "rightTop";
     }
-    const Vec2 wanted = target + offset;
+    Vec2 wanted = target + offset;
+    // The offsets of small screens would bring the bubble over its target: the pointer reaches its centre at most.
+    if (PointsUp(pointerName)) {
+        wanted.y = std::min(wanted.y, target.y - tip.max.y);
+    } else {
+        wanted.y = std::max(wanted.y, target.y - tip.min.y);
+    }
     const Vec2 position = wanted + ShiftInto({wanted + tip.min, wanted + tip.max}, screen);
     guideTips->SetPosition(position);
 
