@@ -335,3 +335,43 @@ TEST_F(PlayerProgress, AmountsAndTimesAreFormattedAndRounded) {
 }
 
 }  // namespace
+
+TEST_F(PlayerProgress, IslandsBranchesAndStarTiersAreFoundByTheirNumbers) {
+    UseTable<HeldraBranchLevelConfig>({{{"id", "1"}, {"mapId", "3"}, {"allLevels", "50,51"}, {"boxId", "2"}},
+                                       {{"id", "2"}, {"mapId", "2"}, {"allLevels", "20,21,22"}, {"boxId", "3,4"}},
+                                       {{"id", "3"}, {"mapId", "2"}, {"allLevels", "21,30"}, {"boxId", "4"}}});
+    UseTable<HeldraStarRewardConfig>(
+        {{{"id", "1"}, {"lockNum", "10"}}, {{"id", "2"}, {"lockNum", "30"}}, {{"id", "3"}, {"lockNum", "60"}}});
+    GamePlayManager& play = StartManagers();
+
+    // Saves hold levels by these numbers, so the edges of every island matter.
+    const std::pair<int, int> islandOfLevel[] = {{0, 1},   {1, 1},   {15, 1},  {16, 2},  {47, 2},  {48, 3},
+                                                 {117, 4}, {118, 5}, {153, 5}, {154, 6}, {184, 6}, {185, 7},
+                                                 {226, 7}, {227, 8}, {265, 8}, {266, 9}, {300, 9}, {301, 1}};
+    for (const auto& [level, island] : islandOfLevel) EXPECT_EQ(GameUtil::GetMapIdByLevelId(level), island) << level;
+    const std::tuple<int, int, int> rangeOfIsland[] = {{0, 1, 1}, {1, 1, 15}, {2, 16, 32}, {9, 266, 35}, {10, 1, 1}};
+    for (const auto& [island, first, count] : rangeOfIsland) {
+        EXPECT_EQ(GameUtil::GetTestLevelByMapId(island), first) << island;
+        EXPECT_EQ(GameUtil::GetTestEndByMapId(island), count) << island;
+    }
+
+    play.selectMapId = 2;
+    EXPECT_EQ(GameUtil::GetStartLevelByMapId(), 16);
+    EXPECT_EQ(GameUtil::GetEndLevelByMapId(), 47);
+    // Only the selected island's branches count, the first in the table first.
+    const std::pair<int, int> branchOfLevel[] = {{21, 2}, {30, 3}, {50, -1}, {23, -1}};
+    for (const auto& [level, branch] : branchOfLevel) {
+        EXPECT_EQ(GameUtil::CheckTargetLevelInCludeBranch(level), branch) << level;
+    }
+    const std::pair<int, int> branchOfBox[] = {{4, 2}, {2, -1}, {5, -1}};
+    for (const auto& [box, branch] : branchOfBox) EXPECT_EQ(GameUtil::CheckBoxIdInIsland(box), branch) << box;
+    EXPECT_TRUE(GameUtil::CheckBranchIdIsLast(2, 22));
+    EXPECT_FALSE(GameUtil::CheckBranchIdIsLast(2, 21));
+    EXPECT_FALSE(GameUtil::CheckBranchIdIsLast(9, 22));
+
+    const std::pair<int, int> tierOfStars[] = {{0, 0}, {9, 0}, {10, 1}, {59, 2}, {60, 3}, {900, 3}};
+    for (const auto& [stars, tier] : tierOfStars) {
+        play.playerInfo.TotalStarNum = stars;
+        EXPECT_EQ(GameUtil::GetStarRewardLevel(), tier) << stars;
+    }
+}

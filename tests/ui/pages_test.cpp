@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "core/events/event_manager.h"
@@ -101,6 +104,34 @@ TEST_F(Pages, ClosingTheTopOfTheStackBringsBackAHiddenPageBelow) {
     PageMgr::ShowPage<Sliding>();
     PageMgr::CloseAndDestroyPage<Sliding>(true);
     EXPECT_THAT(game->Pages(), ElementsAre("Popping"));
+}
+
+/// Notes its updates, and runs a step of its own in its first.
+template <int kNumber>
+struct Counted : Sample<UIType::Normal, UIMode::DoNothing> {
+    void Update(float) override {
+        (*heard) += std::to_string(kNumber);
+        if (auto once = std::exchange(step, {})) once();
+    }
+    std::string* heard = nullptr;
+    std::function<void()> step;
+};
+
+TEST_F(Pages, TheFramesPassSeesThePagesThatAnUpdateAddsOrDestroys) {
+    std::string heard;
+    auto& first = PageMgr::ShowPage<Counted<1>>();
+    PageMgr::ShowPage<Counted<2>>().heard = &heard;
+    PageMgr::ShowPage<Counted<3>>().heard = &heard;
+    first.heard = &heard;
+    first.step = [&] {
+        PageMgr::CloseAndDestroyPage<Counted<2>>();
+        PageMgr::ShowPage<Counted<4>>().heard = &heard;
+    };
+    PageMgr::Update(0.1f);
+    EXPECT_EQ(heard, "134");
+    PageMgr::ClosePage<Counted<3>>();
+    PageMgr::Update(0.1f);
+    EXPECT_EQ(heard, "13414");
 }
 
 TEST_F(Pages, OneWithoutALayoutStaysRegisteredAndClosed) {
