@@ -1,5 +1,6 @@
 """Bakes assets/ into the folder that the game reads: python3 tools/bake [OUTPUT]"""
 
+import argparse
 import fcntl
 import hashlib
 import sys
@@ -27,7 +28,9 @@ def bake(output):
 
 
 def main():
-    output = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build/assets"
+    parser = argparse.ArgumentParser(description="Bakes assets/ into the folder that the game reads.")
+    parser.add_argument("output", nargs="?", type=Path, default=ROOT / "build/assets", help="(%(default)s)")
+    output = parser.parse_args().output
     output.parent.mkdir(parents=True, exist_ok=True)
     with open(output.with_suffix(".stamp"), "a+") as stamp:
         fcntl.flock(stamp, fcntl.LOCK_EX)

@@ -48,9 +48,12 @@ struct PanelLook {
     GuideType type;
     std::string_view title, picture;
     std::string_view buttonAtlas = {}, button = {};  ///< Empty to keep the layout's.
+    GuideStep only = GuideStep::stepDefault;         ///< A step with a picture of its own; by default any of the type.
 };
 
 constexpr PanelLook kPanels[] = {
+    {GuideType::BonusTimePanel, "img_text_newfunction", "img_guide_redrain", "GameResult", "img_text_play",
+     GuideStep::RedRain},
     {GuideType::ItemPanel, "img_text_newitem", "img_guide_item"},
     {GuideType::FunctionPanel, "img_text_newfunction", "img_guide_function"},
     {GuideType::SignInPanel, "img_text_newfunction", "img_guide_signin", "GameTask", "text_collect"},
@@ -179,7 +182,10 @@ void GameGuideView::SetGuideMaskTip() {
 }
 
 void GameGuideView::ShowPanel() {
-    const auto* look = std::ranges::find(kPanels, GuideType{guideConfig->guideType}, &PanelLook::type);
+    const auto* look = std::ranges::find_if(kPanels, [this](const PanelLook& panel) {
+        return panel.type == GuideType{guideConfig->guideType} &&
+               (panel.only == GuideStep::stepDefault || panel.only == Step());
+    });
     if (look == std::end(kPanels)) return;
     guideMaskPanel->SetActive(false);
     guidePanel->SetActive(true);

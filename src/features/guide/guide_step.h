@@ -48,6 +48,7 @@ enum class GuideStep {
     Wheel = stepFiveTeen,
     IslandGift = stepSevenTeen,  ///< Of island 2. The end of any island's gift is reported under this row.
     StarRewards = stepEighTeen,
+    RedRain = stepTwenty,
     PiggyBank = stepTwentyOne,
 };
 

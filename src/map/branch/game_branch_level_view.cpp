@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/events/event_manager.h"
 #include "core/managers.h"
 #include "data/progress/game_play_manager.h"
 #include "data/tables/cell_text.h"
 #include "data/tables/rows.h"
+#include "engine/widgets/image.h"
 #include "features/treasure/game_box_item.h"
 #include "map/island/game_island_view.h"
+#include "map/island_sprite.h"
 #include "map/path/game_level_item.h"
 #include "map/path/open_level.h"
 #include "map/path/placement.h"
@@ -50,6 +54,8 @@ void GameBranchLevelView::Refresh() {
     PlayMgr().isBranchView = true;
     branchConfig = Data<const HeldraBranchLevelConfig*>(0);
     IsLandView = Data<Handle<GameIsLandView>>(1);
+    Get<Image>("PanelArea/BackGround/cove")
+        .SetSprite(IslandSprite(fmt::format("img_side_cove_{}", branchConfig->mapId)));
     InitLevel();
     InitMoveBoxPos();
     InitBox();

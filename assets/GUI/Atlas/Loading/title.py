@@ -106,7 +106,7 @@ def beach(dice):
 def treasure():
     coins = [(-128, 78), (-84, 92), (104, 84), (140, 70), (60, 100), (190, 104)]
     return ('<g transform="translate(600 1110)"><ellipse cy="84" rx="170" ry="26" fill="#c9974e" opacity=".5"/>'
-            '<use href="#chest" transform="rotate(-4) scale(1.900)"/>'
+            '<use href="#chestClosed" transform="translate(0 -8) rotate(-4) scale(1.300)" fill="url(#wood)"/>'
             + "".join(use("coin", x, y, ".72 .56") for x, y in coins) + "</g>")
 
 

@@ -1,8 +1,12 @@
-<Rig>
+"""The voyage to a new island, one rig for each island that a boat can reach: the island ahead is its list tile."""
+
+from art.islands.plans import PLANS
+
+RIG = """<Rig>
   <Bone name="scene">
     <Bone name="backing" sprite="GUI/Atlas/Transition/plain" size="9000 9000" color="#3fa9f0"/>
     <Bone name="horizon" sprite="GUI/Atlas/Transition/horizon"/>
-    <Bone name="island" sprite="GUI/Atlas/Transition/landfall" pivot="0.5 0.1" pos="560 -80"/>
+    <Bone name="island" sprite="GUI/Atlas/GameAllIsland/tile_{island}" pivot="0.5 0.14" size="560 458" pos="560 -112"/>
     <Bone name="far" sprite="GUI/Atlas/Transition/swell_far" pivot="0.5 1" pos="0 -110"/>
     <Bone name="course" pos="0 -250">
       <Bone name="boat" sprite="GUI/Atlas/Transition/boat" pivot="0.485 0.176" scale="0.92">
@@ -30,3 +34,9 @@
     <Keys bone="caption" property="scale" ease="OutBack" keys="0:0 0.4:0 0.8:1"/>
   </Clip>
 </Rig>
+"""
+
+
+def files():
+    for plan in PLANS[1:]:
+        yield f"Rigs/Level/Voyage_{plan.number}.xml", RIG.format(island=plan.number)
