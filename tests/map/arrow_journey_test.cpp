@@ -77,14 +77,23 @@ TEST_F(ArrowJourney, ALevelStartedAheadOfTheArrowIsNotTakenForWon) {
     EXPECT_TRUE(PlayMgr().CheckBoxOpen(3, false)) << "level 8's box is still closed";
 }
 
-TEST_F(ArrowJourney, APageUnderTheStartPageIsNotLeftBuried) {
+class PageUnderStartPage : public IslandTest, public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(PageUnderStartPage, IsNotLeftBuried) {
     LaunchAt({.level = 6});
     ReturnFromWinning(6);
-    Tap("GameIsLandView/UILayer/Btn_Task");
+    for (const std::string& tap : GetParam()) Tap(tap);
     Tap("GameStartView/PanelArea/bottomArea/Btn_Play");
     game->Run(3);
     EXPECT_THAT(game->Pages(), ElementsAre("GameView"));
 }
+
+INSTANTIATE_TEST_SUITE_P(ArrowJourney, PageUnderStartPage,
+                         testing::Values(std::vector<std::string>{"GameIsLandView/UILayer/Btn_Task"},
+                                         // The dialog outlives the free-coins page that opened it.
+                                         std::vector<std::string>{
+                                             "GameIsLandView/UILayer/Btn_FreeCoins",
+                                             "GameDailyView/PanelArea/backGround/freeCoins/collectBtn"}));
 
 using EndOfGame = SavedGameTest;
 
