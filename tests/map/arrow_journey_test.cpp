@@ -95,6 +95,16 @@ INSTANTIATE_TEST_SUITE_P(ArrowJourney, PageUnderStartPage,
                                              "GameIsLandView/UILayer/Btn_FreeCoins",
                                              "GameDailyView/PanelArea/backGround/freeCoins/collectBtn"}));
 
+TEST_F(ArrowJourney, AHopThatEndsAsTheIslandIsLeftOpensNothing) {
+    LaunchAt({.level = 14});
+    game->SetFrameSeconds(0.6f);
+    Tap("GameIsLandView/GameIslandLayer/GameLayer/LevelRoot/levels1/openInfo");
+    // As another island or the betting page would: the hop still ends in this frame.
+    PageMgr::CloseAndDestroyPage<GameIsLandView>();
+    game->RunFrames(2);
+    EXPECT_THAT(game->Pages(), testing::IsEmpty());
+}
+
 using EndOfGame = SavedGameTest;
 
 TEST_F(EndOfGame, ItsWinIsAnsweredWithANotice) {
