@@ -1,7 +1,6 @@
 #include "core/managers.h"
 #include "data/progress/game_play_manager.h"
 #include "data/storage/game_storage_manager.h"
-#include "engine/core/strings.h"
 #include "support/saves.h"
 
 namespace {
@@ -65,10 +64,12 @@ TEST_F(SettingsPages, OnlyTheSetCodeOpensTheDebugPage) {
 TEST_F(SettingsPages, ANameIsKeptAsTypedUnlessItIsEmpty) {
     LaunchAt({.level = 2});
     Tap("GameIsLandView/UILayer/UserInfo/Btn_User");
-    std::string longName;
+    std::string longName, kept;
     for (int letter = 0; letter < 100; ++letter) longName += "海";
+    for (int letter = 0; letter < 40; ++letter) kept += "海";
     Rename(longName);
-    EXPECT_EQ(engine::DecodeUtf8(PlayMgr().playerInfo.PlayerName).size(), 40);
+    // Whole letters: a cut inside one would decode as a replacement letter and pass a count.
+    EXPECT_EQ(PlayMgr().playerInfo.PlayerName, kept);
 
     Rename("<b>{0}%s 海");
     Rename("");

@@ -77,13 +77,32 @@ TEST_F(ArrowJourney, ALevelStartedAheadOfTheArrowIsNotTakenForWon) {
     EXPECT_TRUE(PlayMgr().CheckBoxOpen(3, false)) << "level 8's box is still closed";
 }
 
-TEST_F(ArrowJourney, APageUnderTheStartPageIsNotLeftBuried) {
+class PageUnderStartPage : public IslandTest, public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(PageUnderStartPage, IsNotLeftBuried) {
     LaunchAt({.level = 6});
     ReturnFromWinning(6);
-    Tap("GameIsLandView/UILayer/Btn_Task");
+    for (const std::string& tap : GetParam()) Tap(tap);
     Tap("GameStartView/PanelArea/bottomArea/Btn_Play");
     game->Run(3);
     EXPECT_THAT(game->Pages(), ElementsAre("GameView"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ArrowJourney, PageUnderStartPage,
+                         testing::Values(std::vector<std::string>{"GameIsLandView/UILayer/Btn_Task"},
+                                         // The dialog outlives the free-coins page that opened it.
+                                         std::vector<std::string>{
+                                             "GameIsLandView/UILayer/Btn_FreeCoins",
+                                             "GameDailyView/PanelArea/backGround/freeCoins/collectBtn"}));
+
+TEST_F(ArrowJourney, AHopThatEndsAsTheIslandIsLeftOpensNothing) {
+    LaunchAt({.level = 14});
+    game->SetFrameSeconds(0.6f);
+    Tap("GameIsLandView/GameIslandLayer/GameLayer/LevelRoot/levels1/openInfo");
+    // As another island or the betting page would: the hop still ends in this frame.
+    PageMgr::CloseAndDestroyPage<GameIsLandView>();
+    game->RunFrames(2);
+    EXPECT_THAT(game->Pages(), testing::IsEmpty());
 }
 
 using EndOfGame = SavedGameTest;

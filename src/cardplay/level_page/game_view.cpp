@@ -11,6 +11,7 @@
 #include "data/progress/game_play_manager.h"
 #include "data/util/game_util.h"
 #include "engine/widgets/image.h"
+#include "features/dialogs/game_ad_confirm_view.h"
 #include "features/free_coins/game_daily_view.h"
 #include "features/piggy/game_piggy_bank_view.h"
 #include "features/reward/game_get_reward_view.h"
@@ -70,6 +71,7 @@ void GameView::Refresh() {
     PageMgr::CloseAndDestroyPage<GameDailyView>();
     // The island opens the start page over whatever shows. A page left buried there could never be opened again.
     PageMgr::CloseAndDestroyPage<GameTaskView>();
+    PageMgr::CloseAndDestroyPage<GameADConfirmView>();
     PageMgr::CloseAndDestroyPage<GameSevenSignView>();
     PageMgr::CloseAndDestroyPage<GameStarRewardView>();
     PageMgr::CloseAndDestroyPage<GamePiggyBankView>();

@@ -111,7 +111,8 @@ void GameIsLandView::Refresh() {
 }
 
 bool GameIsLandView::IsLeaving() const {
-    return noClick->IsActiveSelf() || mapId_ != PlayMgr().selectMapId;
+    // Closed, it is destroyed at the end of the frame, and a hop may end before that.
+    return !isActive() || noClick->IsActiveSelf() || mapId_ != PlayMgr().selectMapId;
 }
 
 const HeldraGameLevelData& GameIsLandView::IslandRow() const {

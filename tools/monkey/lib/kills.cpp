@@ -69,7 +69,9 @@ void DieInWin(Driver& game, Dice& dice) {
     }
 }
 
-[[noreturn]] void PlayUntilKilled(const Config& config) {
+/// What the child says before it ends by itself goes to its parent through `errors`.
+[[noreturn]] void PlayUntilKilled(const Config& config, int errors) {
+    std::string error = "it ended without an exception";
     try {
         Dice dice(*config.seed);
         const int way = dice.Range(0, 4);
@@ -81,20 +83,45 @@ void DieInWin(Driver& game, Dice& dice) {
         if (way > 1) DieInWin(game, dice);
         Monkey::Tally tally;
         for (Monkey monkey(game, dice, tally);;) monkey.Step();
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+    } catch (const std::exception& thrown) {
+        error = thrown.what();
+    } catch (...) {
+        error = "an exception of an unknown type";
     }
+    for (const std::string& fault : Faults()) error += "; fault: " + fault;
+    // Nothing that could throw or allocate after this: the child must end here.
+    [[maybe_unused]] const auto written = write(errors, error.data(), error.size());
     _exit(1);
 }
 
+std::string ReadAll(int from) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t size; (size = read(from, buffer, sizeof buffer)) > 0;) text.append(buffer, size);
+    return text;
+}
+
+/// Throws with the child's own account when it ends other than by its kill.
 void RunAndKill(const Config& config) {
+    int errors[2];
+    if (pipe(errors) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
-    if (child == 0) PlayUntilKilled(config);
+    if (child == 0) {
+        close(errors[0]);
+        PlayUntilKilled(config, errors[1]);
+    }
+    close(errors[1]);
+    const std::string said = ReadAll(errors[0]);
+    close(errors[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) throw std::runtime_error("the game ended before its kill");
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return;
+    const std::string how = WIFSIGNALED(status) ? fmt::format("died of signal {}", WTERMSIG(status))
+                                                : fmt::format("exited with status {}", WEXITSTATUS(status));
+    throw std::runtime_error(
+        fmt::format("the game ended before its kill: it {}{}", how, said.empty() ? "" : ": " + said));
 }
 
 bool AreSavesSplit() {
