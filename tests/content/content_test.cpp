@@ -43,7 +43,7 @@ std::vector<engine::Vec2> Cell::Points() const {
 }
 
 std::vector<PropItem> ExpectReward(const Cell& reward, char betweenItems, char insideItem) {
-    const auto items = reward.Read([&](std::string_view text) { return ParseItems(text, betweenItems, insideItem); });
+    auto items = reward.Read([&](std::string_view text) { return ParseItems(text, betweenItems, insideItem); });
     EXPECT_FALSE(items.empty()) << reward;
     for (const PropItem& item : items) {
         EXPECT_TRUE(TableMgr::GetInstance().GetPropItemByID(static_cast<int>(item.ItemId))) << reward;

@@ -48,7 +48,7 @@ void WriteError(std::string_view text) {
 void InitGameLog() {
     const std::scoped_lock lock(mutex);
     if (run) return;
-    run.emplace(engine::DataFolder() / "Log");
+    run.emplace(Run{.LogFileDir = engine::DataFolder() / "Log"});
     engine::AtEngineEnd([] {
         const std::scoped_lock endLock(mutex);
         run.reset();

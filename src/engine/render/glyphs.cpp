@@ -18,6 +18,7 @@ Bitmap Thickened(const Bitmap& ink, float radius, int margin) {
     const int reach = margin - 1;
     const int side = 2 * reach + 1;
     std::vector<float> brush;
+    brush.reserve(side * side);
     for (int i = 0; i < side * side; ++i)
         brush.push_back(255 * (radius - glm::length(Vec2(i % side - reach, i / side - reach))));
 

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/textures.h"
@@ -9,7 +10,7 @@ namespace engine {
 namespace {
 
 Uint8 Byte(float channel) {
-    return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
 }
 
 /// Where the slices of one axis lie, in the rectangle and in the sprite.

@@ -10,7 +10,7 @@ extern "C" {
 }
 
 // FFmpeg brings over a hundred libraries with it, so it is loaded only when a video plays.
-#define FFMPEG(function) (reinterpret_cast<decltype(&function)>(FindFunction(#function)))
+#define FFMPEG(function) (reinterpret_cast<decltype(&(function))>(FindFunction(#function)))
 
 namespace engine {
 namespace {

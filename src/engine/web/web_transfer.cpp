@@ -5,12 +5,21 @@
 #include <memory>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
 
+template <auto Free>
+struct FreeWith {
+    template <class T>
+    void operator()(T* object) const {
+        Free(object);
+    }
+};
+
 template <class T, auto Free>
-using Owned = std::unique_ptr<T, decltype([](T* object) { Free(object); })>;
+using Owned = std::unique_ptr<T, FreeWith<Free>>;
 
 constexpr int kPollMilliseconds = 1000;
 
@@ -26,7 +35,8 @@ Owned<curl_slist, curl_slist_free_all> HeaderList(const WebHeaders& headers) {
     curl_slist* list = curl_slist_append(nullptr, "Expect:");
     for (const auto& [name, value] : headers) {
         // curl drops "Name:" and sends "Name;" as a header with an empty value.
-        list = curl_slist_append(list, (value.empty() ? name + ";" : name + ": " + value).c_str());
+        list = curl_slist_append(
+            list, (value.empty() ? fmt::format("{};", name) : fmt::format("{}: {}", name, value)).c_str());
     }
     return Owned<curl_slist, curl_slist_free_all>(list);
 }

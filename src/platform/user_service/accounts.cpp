@@ -49,14 +49,14 @@ Accounts::User Accounts::Authenticate(std::string_view secret) {
     if (!known.empty()) return {known[0][0], ToNumber(known[0][1]), ToNumber(known[0][2]), false};
 
     const std::int64_t number = ToNumber(database_.Run("SELECT max(number) FROM users")[0][0]) + 1;
-    const User user{fmt::format("{:016x}", Random(seed_ + number).Bits()), number, Now(), true};
+    User user{fmt::format("{:016x}", Random(seed_ + number).Bits()), number, Now(), true};
     database_.Run("INSERT INTO users VALUES (?, ?, ?, ?)", {user.number, user.uid, hash, user.createdAt});
     return user;
 }
 
 std::string Accounts::Issue(Token kind, std::string_view uid) {
     const std::scoped_lock lock(mutex_);
-    const std::string token = NewSecret();
+    std::string token = NewSecret();
     const std::int64_t expiresAt = Now() + (kind == Token::Access ? kAccessTokenSeconds : kCustomTokenSeconds);
     database_.Run("DELETE FROM tokens WHERE expiresAt <= ?", {Now()});
     database_.Run("INSERT INTO tokens VALUES (?, ?, ?, ?)",

@@ -32,7 +32,8 @@ std::string_view HeaderValue(const WebHeaders& headers, std::string_view lowerCa
 
 WebResponse Authenticate(Accounts& accounts, const Json& body) {
     const auto secret = body.find("secret");
-    if (secret == body.end() || !secret->is_string() || *secret == "") return Refusal(kBadRequest);
+    if (secret == body.end() || !secret->is_string() || secret->get_ref<const std::string&>().empty())
+        return Refusal(kBadRequest);
     const Accounts::User user = accounts.Authenticate(secret->get<std::string>());
     return Envelope({{"uid", user.uid},
                      {"token", accounts.Issue(Token::Access, user.uid)},

@@ -102,11 +102,11 @@ EpisodeReport RunEpisode(const Episode& episode, Monkey::Tally& tally) {
 
 Config RollStart(Dice& dice, const std::filesystem::path& dataFolder) {
     constexpr double kFirstDay = 1767225600;
-    const Config config{.dataFolder = dataFolder,
-                        .windowSize = dice.OneOf<Vec2>({{1920, 1080}, {1280, 720}, {2520, 1080}, {1024, 768}}),
-                        .seed = dice.Bits(),
-                        .now = kFirstDay + dice.Range(0, 365 * 86400),
-                        .timeZone = dice.OneOf({"UTC", "WEST+8", "EAST-13"})};
+    Config config{.dataFolder = dataFolder,
+                  .windowSize = dice.OneOf<Vec2>({{1920, 1080}, {1280, 720}, {2520, 1080}, {1024, 768}}),
+                  .seed = dice.Bits(),
+                  .now = kFirstDay + dice.Range(0, 365 * 86400),
+                  .timeZone = dice.OneOf({"UTC", "WEST+8", "EAST-13"})};
     if (dice.Percent(20)) return config;
     const Game game(config);
     PreparedSave({.level = RollLevel(dice),
