@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "engine/files/files.h"
 #include "engine/render/sprite.h"
 
@@ -12,6 +14,8 @@ namespace {
 int WorkerCount() {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
 }
+
+constexpr int kLargeAllocation = 256 * 1024;
 
 /// Rounds of `DropUnclaimed`, one a frame, after which a decoded picture that nobody took is dropped.
 constexpr int kUnclaimedRounds = 90;
@@ -33,6 +37,11 @@ PictureDecoder::Pictures Decode(const PictureDecoder::Order& order) {
 std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order, bool wait) {
     std::unique_lock lock(mutex_);
     if (workers_.empty()) {
+#ifdef __GLIBC__
+        // Pictures are large and short-lived. Left to itself, glibc soon takes them from the heap, and keeps the
+        // memory after they are freed.
+        mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
+#endif
         for (int i = WorkerCount(); i > 0; --i)
             workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
