@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <SDL_image.h>
 #include <malloc.h>
 
 #include "engine/files/files.h"
@@ -37,6 +38,8 @@ PictureDecoder::Pictures Decode(const PictureDecoder::Order& order) {
 std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order, bool wait) {
     std::unique_lock lock(mutex_);
     if (workers_.empty()) {
+        // SDL_image sets its decoders up on first use, which is not safe from two threads at once.
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 #ifdef __GLIBC__
         // Pictures are large and short-lived. Left to itself, glibc soon takes them from the heap, and keeps the
         // memory after they are freed.
