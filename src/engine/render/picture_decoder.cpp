@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <SDL.h>
 #include <SDL_image.h>
 #include <malloc.h>
 
@@ -82,6 +83,8 @@ void PictureDecoder::Work(const std::stop_token& stop) {
         jobs_.at(key).done = std::move(pictures);
         changed_.notify_all();
     }
+    // SDL keeps the error text of a thread that it did not start until it is told.
+    SDL_TLSCleanup();
 }
 
 }  // namespace engine
