@@ -70,5 +70,9 @@ void BareLoop::DrawFrame() {
                              60 + card / kColumns * (p.height - 300) / 5, 104, 157};
         SDL_RenderCopy(p.renderer.get(), p.cards[card % p.cards.size()].get(), nullptr, &place);
     }
+    // Reading a pixel back waits for the drawing, as the game's side does.
+    Uint8 pixel[4];
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderReadPixels(p.renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, pixel, sizeof pixel);
     SDL_RenderPresent(p.renderer.get());
 }

@@ -61,8 +61,12 @@ void RunAll() {
     for (const char* name : {"level", "rain", "island"}) FrameRows(name, bareDrawn);
 
     Child pages("pages");
-    for (const auto& [page, ms] : pages.Finish()) {
-        if (page != "done") Row("first show of " + page, "16 ms", ms, 16, "ms");
+    const Results opened = pages.Finish();
+    for (const auto& [page, ms] : opened) {
+        if (page == "done" || page.ends_with(kShownSuffix)) continue;
+        Row("first show of " + page, "16 ms", ms, 16, "ms");
+        fmt::print("| {}: tap to every picture drawn | | {:.3g} ms | |\n", page,
+                   opened.at(page + std::string(kShownSuffix)));
     }
 
     Row("start to first frame / bare loop", "1.5", StartMs("open-game") / StartMs("open-bare"), 1.5, "");

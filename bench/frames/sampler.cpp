@@ -6,6 +6,7 @@ void Sampler::Frame() {
     window_.BuildDrawList();
     logic.push_back(MillisecondsSince(start));
     window_.Submit();
+    window_.Finish();
     window_.Present();
     drawn.push_back(MillisecondsSince(start));
 }

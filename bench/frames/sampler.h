@@ -21,6 +21,8 @@ public:
     void Frames(int count) {
         Until([] { return false; }, count);
     }
+    /// Whether the last frame drew every picture, rather than an older frame while they are decoded.
+    bool ShowsEverything() const { return window_.ShowsEverything(); }
 
     std::vector<double> logic;  ///< Milliseconds.
     std::vector<double> drawn;

@@ -75,6 +75,21 @@ int BusiestLevel() {
     return busiest;
 }
 
+/// Drags a list along, as a finger would, until the item's centre lies in its middle half.
+void ScrollIntoView(Driver& game, Sampler& sampler, const engine::Node& list, const engine::Node& item) {
+    constexpr int kMostDrags = 12, kSteps = 10;
+    const engine::Vec2 centre = Driver::CentreOf(list);
+    for (int drag = 0; drag < kMostDrags; ++drag) {
+        const float away = Driver::CentreOf(item).x - centre.x;
+        if (std::abs(away) < list.WorldBounds().Size().x / 4) return;
+        const float along = std::clamp(-away, -600.f, 600.f);
+        game.Press(centre);
+        for (int step = 1; step <= kSteps; ++step) game.Move(centre + engine::Vec2(along * step / kSteps, 0));
+        game.Release();
+        sampler.Frames(60);
+    }
+}
+
 }  // namespace
 
 Results MeasureBusiestLevel() {
@@ -130,9 +145,15 @@ Results MeasureFirstPages() {
         const auto start = std::chrono::steady_clock::now();
         (*game).Release();
         const double release = MillisecondsSince(start);
+        sampler.Frame();
+        sampler.Until([&] { return sampler.ShowsEverything(); }, 300);
+        const double shown = MillisecondsSince(start);
         sampler.Frames(30);
         const std::vector<std::string> after = (*game).Pages();
-        if (after != before) results[after.back()] = std::max(release, std::ranges::max(sampler.logic));
+        if (after != before) {
+            results[after.back()] = std::max(release, std::ranges::max(sampler.logic));
+            results[after.back() + std::string(kShownSuffix)] = shown;
+        }
         FindWayHome(*game, dice);
     }
     return results;
@@ -142,13 +163,15 @@ Results VisitAllIslands() {
     Player game([] { return kLastLevel; });
     game.Walker().WalkToIsland();
     Sampler sampler(*game);
+    constexpr std::string_view kList = "GameMapView/BackGround/mapScroll";
     constexpr std::string_view kIslands = "GameMapView/BackGround/mapScroll/Viewport/Content";
     int visited = 0;
     for (int island = 0; island < kIslandCount; ++island) {
         (*game).Tap("GameIsLandView/UILayer/Btn_Map");
         sampler.Until([&] { return (*game).Find(kIslands) != nullptr; }, 300);
-        const std::vector<engine::Node*> items = (*game).At(kIslands).Children();
-        if ((*game).Tap(*items.at(island)).empty()) continue;
+        const engine::Node& item = *(*game).At(kIslands).Children().at(island);
+        ScrollIntoView(*game, sampler, (*game).At(kList), item);
+        if ((*game).Tap(item).empty()) continue;
         if (sampler.Until([&] { return (*game).CanTap("GameIsLandView/UILayer/Btn_Map"); }, 600)) ++visited;
         sampler.Frames(60);
     }
@@ -161,9 +184,13 @@ Results OpenGame() {
     engine::Window window({.size = Sampler::kSize, .offscreen = true});
     window.FitScreen();
     game.Start();
-    game.GetEngine().RunFrame(Driver::kFrameSeconds);
-    window.Draw();
-    window.Present();
+    // The first frame that shows everything, since pictures are decoded while older frames are shown.
+    for (int frame = 0; frame == 0 || (!window.ShowsEverything() && frame < kSamples); ++frame) {
+        game.GetEngine().RunFrame(Driver::kFrameSeconds);
+        window.Draw();
+        window.Finish();
+        window.Present();
+    }
     return {};
 }
 

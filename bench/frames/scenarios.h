@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 /// What one measurement printed: a number for each name.
 using Results = std::map<std::string, double>;
@@ -10,7 +11,9 @@ using Results = std::map<std::string, double>;
 Results MeasureBusiestLevel();
 Results MeasureRedRain();
 Results MeasureIsland();
-/// The first show of each page that the island's buttons open.
+/// The first show of each page that the island's buttons open: the slowest frame of our own, by the page's name, and
+/// the time until every picture was drawn, by its name with this suffix.
+inline constexpr std::string_view kShownSuffix = ".shown";
 Results MeasureFirstPages();
 /// Visits the nine islands, for the peak memory of the process.
 Results VisitAllIslands();

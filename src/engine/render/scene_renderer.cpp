@@ -26,9 +26,9 @@ bool HidesScreen(const PlacedNode& placed, const Rect& screen) {
 
 }  // namespace
 
-void SceneRenderer::BuildDrawList() {
-    list_.Clear();
-    if (textures_.BeginFrame(list_.PixelsPerUnit())) glyphs_.Forget();
+void SceneRenderer::BuildDrawList(Pictures pictures) {
+    building_.Clear();
+    if (textures_.BeginFrame(building_.PixelsPerUnit(), pictures == Pictures::Wait)) glyphs_.Forget();
     const Rect screen = Rect::Around({}, Screen::Size());
     const Camera* camera = Camera::Main();
     const std::vector<PlacedNode> nodes = NodesInDrawingOrder(PlaceFor::Drawing);
@@ -41,13 +41,13 @@ void SceneRenderer::BuildDrawList() {
         if (top != nodes.rend()) first = std::prev(top.base());
     }
 
-    Painter painter(list_, textures_, glyphs_);
+    Painter painter(building_, textures_, glyphs_);
     for (const PlacedNode& placed : std::span(first, nodes.end())) {
         if (placed.alpha <= 0 || placed.toWorld.Determinant() == 0) continue;
         for (const auto& component : placed.node->Components()) {
             Graphic* graphic = EnabledGraphic(component);
             if (!graphic) continue;
-            list_.SetClip(placed.clip);
+            building_.SetClip(placed.clip);
             painter.transform = placed.toWorld;
             painter.alpha = placed.alpha;
             painter.brightness = placed.brightness;
@@ -57,16 +57,25 @@ void SceneRenderer::BuildDrawList() {
     }
 
     if (camera && camera->effect) {
-        Painter overAll(list_, textures_, glyphs_);
-        list_.SetClip(screen);
+        Painter overAll(building_, textures_, glyphs_);
+        building_.SetClip(screen);
         camera->effect->Draw(overAll, screen, kBlack);
     }
+
+    complete_ = textures_.Pending() == 0;
+    if (!complete_ && heldFrames_ < kLongestHold) {
+        ++heldFrames_;
+        return;
+    }
+    heldFrames_ = 0;
+    std::swap(shown_, building_);
+    textures_.ReleaseRetired();
 }
 
 void SceneRenderer::Submit() {
     SDL_SetRenderDrawColor(renderer_, 12, 36, 74, 255);
     SDL_RenderClear(renderer_);
-    list_.Submit(renderer_);
+    shown_.Submit(renderer_);
 }
 
 }  // namespace engine

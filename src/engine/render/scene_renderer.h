@@ -7,18 +7,31 @@
 namespace engine {
 
 /// Draws the scene's graphics with one SDL renderer.
+///
+/// While pictures of a new frame are being decoded, the frame before is shown again for a moment, which looks better
+/// than a stalled frame or pictures that pop in one by one.
 class SceneRenderer {
 public:
+    enum class Pictures { MayHold, Wait };
+
     explicit SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), glyphs_(textures_) {}
 
-    void BuildDrawList();
+    void BuildDrawList(Pictures pictures = Pictures::MayHold);
     void Submit();
+    /// Whether the list last built drew every picture, and is the one shown.
+    bool ShowsEverything() const { return complete_; }
 
 private:
+    /// Frames, after which what is ready is shown.
+    static constexpr int kLongestHold = 30;
+
     SDL_Renderer* renderer_;
     Textures textures_;
     Glyphs glyphs_;
-    DrawList list_;
+    DrawList shown_;
+    DrawList building_;
+    int heldFrames_ = 0;
+    bool complete_ = false;
 };
 
 }  // namespace engine

@@ -22,26 +22,26 @@ int LevelFor(const Sprite& sprite, float pixelsPerUnit, int levels) {
     return static_cast<int>(std::clamp(level, 0.f, static_cast<float>(levels - 1)));
 }
 
-Bitmap Decode(const Sprite& sprite, int level) {
-    auto bitmap = Bitmap::Load(AssetFolder() / sprite.file);
-    if (!bitmap) {
-        ReportMissingAsset(sprite.file);
-        return {1, 1};
-    }
-    for (int i = 0; i < level; ++i) bitmap = bitmap->Halved();
-    return std::move(*bitmap);
-}
+const TextureRegion kNothing;
 
 }  // namespace
 
-bool Textures::BeginFrame(float windowPixelsPerUnit) {
+bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     windowPixelsPerUnit_ = windowPixelsPerUnit;
+    waitForPictures_ = waitForPictures;
+    pending_ = 0;
     ++frame_;
-    std::erase_if(singles_, [this](const auto& entry) { return frame_ - entry.second.lastDrawn > kIdleFrames; });
+    decoder_.DropUnclaimed();
+    for (auto single = singles_.begin(); single != singles_.end();) {
+        const bool idle = frame_ - single->second.lastDrawn > kIdleFrames;
+        if (idle) Retire(std::move(single->second.texture));
+        single = idle ? singles_.erase(single) : std::next(single);
+    }
 
     // A denser window needs more room for the same screen.
     const auto mostPages = kMostPages * static_cast<std::size_t>(std::ceil(windowPixelsPerUnit * windowPixelsPerUnit));
     if (pages_.size() <= mostPages) return false;
+    for (auto& page : pages_) Retire(std::move(page));
     pages_.clear();
     shelves_.clear();
     small_.clear();
@@ -59,10 +59,15 @@ const TextureRegion& Textures::OfSprite(const Sprite& sprite, float pixelsPerUni
                                std::ldexp(side, 1 - restLevel) > kLargestInAtlas ? restLevel : restLevel - 1);
     auto& levels = small_[sprite.index];
     if (!levels[level]) {
-        // One decoding serves every smaller size too, so a sprite that grows or shrinks never stalls twice.
-        int next = std::min(level, restLevel);
-        for (Bitmap bitmap = Decode(sprite, next); next < kLevels && !levels[next]; bitmap = bitmap.Halved()) {
-            levels[next++] = AddToAtlas(bitmap);
+        // One decoding serves every smaller size too, so a sprite that grows or shrinks never waits twice.
+        const int first = std::min(level, restLevel);
+        const auto pictures = Decoded({.sprite = &sprite, .level = first, .levels = kLevels - first, .bordered = true});
+        if (!pictures) {
+            ++pending_;
+            return kNothing;
+        }
+        for (int next = first; next < kLevels; ++next) {
+            if (!levels[next]) levels[next] = AddBordered((*pictures)[next - first]);
         }
     }
     return *levels[level];
@@ -71,8 +76,17 @@ const TextureRegion& Textures::OfSprite(const Sprite& sprite, float pixelsPerUni
 const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, int level) {
     Single& single = singles_[sprite.index];
     single.lastDrawn = frame_;
-    if (std::exchange(single.content, level) != level) {
-        const Bitmap bitmap = Decode(sprite, level);
+    if (single.content != level) {
+        const auto pictures = Decoded({.sprite = &sprite, .level = level});
+        // Until the new halving is ready, the one before serves.
+        if (!pictures && single.texture) return single.region;
+        if (!pictures) {
+            ++pending_;
+            return kNothing;
+        }
+        const Bitmap& bitmap = pictures->front();
+        single.content = level;
+        Retire(std::move(single.texture));
         single.texture = Create(bitmap.width, bitmap.height);
         SDL_UpdateTexture(single.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
         single.region = {.texture = single.texture.get(), .opaque = sprite.opaque};
@@ -87,6 +101,7 @@ const TextureRegion& Textures::OfVideo(const VideoFrame& frame) {
     int height = 0;
     if (single.texture) SDL_QueryTexture(single.texture.get(), nullptr, nullptr, &width, &height);
     if (width != frame.width || height != frame.height) {
+        Retire(std::move(single.texture));
         single = {.texture = Create(frame.width, frame.height, SDL_PIXELFORMAT_IYUV), .lastDrawn = frame_};
         single.region = {.texture = single.texture.get(), .opaque = true};
     }
@@ -108,7 +123,24 @@ const TextureRegion& Textures::White() {
 }
 
 TextureRegion Textures::AddToAtlas(const Bitmap& bitmap) {
-    const Bitmap bordered = bitmap.Bordered();
+    return AddBordered(bitmap.Bordered());
+}
+
+std::optional<PictureDecoder::Pictures> Textures::Decoded(const PictureDecoder::Order& order) {
+    auto pictures = decoder_.Take(order, waitForPictures_);
+    if (pictures && pictures->empty()) {
+        ReportMissingAsset(order.sprite->file);
+        const Bitmap blank(1, 1);
+        pictures->assign(order.levels, order.bordered ? blank.Bordered() : blank);
+    }
+    return pictures;
+}
+
+void Textures::Retire(SdlPointer<SDL_Texture> texture) {
+    if (texture) retired_.push_back(std::move(texture));
+}
+
+TextureRegion Textures::AddBordered(const Bitmap& bordered) {
     if (std::max(bordered.width, bordered.height) > kPageSide) return {};
     Shelf& shelf = ShelfFor(bordered.width, bordered.height);
     const SDL_Rect place{shelf.usedWidth, shelf.top, bordered.width, bordered.height};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/sdl_pointers.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_region.h"
@@ -17,12 +18,20 @@ struct VideoFrame;
 
 /// The pictures that the renderer holds. Small ones share atlas pages, each in several halvings, since the renderer
 /// has no mipmaps. A large one has a texture of its own, which is freed soon after it was last drawn.
+///
+/// Pictures are decoded on worker threads. Until one is ready, it draws nothing, and counts as pending.
 class Textures {
 public:
     explicit Textures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    /// True when the atlas had grown too large and was emptied, which voids every region handed out so far.
-    bool BeginFrame(float windowPixelsPerUnit);
+    /// True when the atlas had grown too large and was emptied, which voids every region handed out so far. With
+    /// `waitForPictures`, this frame waits for each picture that it draws, and none is pending.
+    bool BeginFrame(float windowPixelsPerUnit, bool waitForPictures);
+    /// Pictures drawn since `BeginFrame` that are still being decoded.
+    int Pending() const { return pending_; }
+    /// Frees the textures that were replaced or dropped since the last call. A list that was built before then still
+    /// draws them, so call this once it is no longer shown.
+    void ReleaseRetired() { retired_.clear(); }
 
     const TextureRegion& OfSprite(const Sprite& sprite, float pixelsPerUnit);
     const TextureRegion& OfVideo(const VideoFrame& frame);
@@ -47,6 +56,10 @@ private:
     };
 
     const TextureRegion& OfLargeSprite(const Sprite& sprite, int level);
+    /// Empty while it is being decoded.
+    std::optional<PictureDecoder::Pictures> Decoded(const PictureDecoder::Order& order);
+    TextureRegion AddBordered(const Bitmap& bordered);
+    void Retire(SdlPointer<SDL_Texture> texture);
     Shelf& ShelfFor(int width, int height);
     SdlPointer<SDL_Texture> Create(int width, int height, Uint32 format = SDL_PIXELFORMAT_RGBA32) const;
 
@@ -60,6 +73,11 @@ private:
     std::unordered_map<int, std::array<std::optional<TextureRegion>, kLevels>> small_;
     std::unordered_map<int, Single> singles_;
     std::optional<TextureRegion> white_;
+    std::vector<SdlPointer<SDL_Texture>> retired_;
+    bool waitForPictures_ = false;
+    int pending_ = 0;
+    /// Last, so that its workers stop first.
+    PictureDecoder decoder_;
 };
 
 }  // namespace engine

@@ -124,8 +124,19 @@ void Window::Present() {
     SDL_RenderPresent(parts_->renderer.get());
 }
 
+bool Window::ShowsEverything() const {
+    return parts_->scene.ShowsEverything();
+}
+
+void Window::Finish() {
+    Uint8 pixel[4];
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderReadPixels(parts_->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, pixel, sizeof pixel);
+}
+
 void Window::SavePicture(const std::filesystem::path& file) {
-    Draw();
+    parts_->scene.BuildDrawList(SceneRenderer::Pictures::Wait);
+    Submit();
     const glm::ivec2 size = parts_->Pixels();
     const SdlPointer<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
     if (!picture ||

@@ -35,7 +35,12 @@ public:
     void Submit();
     void Draw();
     void Present();
-    /// Draws the frame into a PNG. Throws when it cannot.
+    /// Whether the frame drawn last shows every picture; while some are being decoded, an older one is shown.
+    bool ShowsEverything() const;
+    /// Waits until the frame's pixels are drawn, by reading one back. A renderer without a display may otherwise
+    /// queue frames without end; the benchmark uses it so that it times pixels, not their submission.
+    void Finish();
+    /// Draws the frame into a PNG, with every picture. Throws when it cannot.
     void SavePicture(const std::filesystem::path& file);
 
 private:

@@ -1,0 +1,90 @@
+#include "engine/render/picture_decoder.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <malloc.h>
+
+#include "engine/files/files.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+namespace {
+
+/// Enough to decode a page's pictures side by side, and few enough to leave the renderer its cores.
+int WorkerCount() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
+}
+
+constexpr int kLargeAllocation = 256 * 1024;
+
+/// Rounds of `DropUnclaimed`, one a frame, after which a decoded picture that nobody took is dropped.
+constexpr int kUnclaimedRounds = 90;
+
+PictureDecoder::Pictures Decode(const PictureDecoder::Order& order) {
+    std::optional<Bitmap> bitmap = Bitmap::Load(AssetFolder() / order.sprite->file);
+    if (!bitmap) return {};
+    for (int i = 0; i < order.level; ++i) bitmap = bitmap->Halved();
+    PictureDecoder::Pictures pictures;
+    for (int level = 0; level < order.levels; ++level) {
+        if (level > 0) bitmap = bitmap->Halved();
+        pictures.push_back(order.bordered ? bitmap->Bordered() : *bitmap);
+    }
+    return pictures;
+}
+
+}  // namespace
+
+std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order, bool wait) {
+    std::unique_lock lock(mutex_);
+    if (workers_.empty()) {
+        // SDL_image sets its decoders up on first use, which is not safe from two threads at once.
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+#ifdef __GLIBC__
+        // Pictures are large and short-lived. Left to itself, glibc soon takes them from the heap, and keeps the
+        // memory after they are freed.
+        mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
+#endif
+        for (int i = WorkerCount(); i > 0; --i)
+            workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    }
+    const Key key{order.sprite->index, order.level};
+    auto [job, added] = jobs_.try_emplace(key, Job{.order = order});
+    if (added) {
+        queue_.push_back(key);
+        changed_.notify_one();
+    }
+    job->second.unclaimedRounds = 0;
+    if (wait) changed_.wait(lock, [&] { return job->second.done.has_value(); });
+    if (!job->second.done) return std::nullopt;
+    std::optional<Pictures> pictures = std::move(job->second.done);
+    jobs_.erase(job);
+    return pictures;
+}
+
+void PictureDecoder::DropUnclaimed() {
+    const std::scoped_lock lock(mutex_);
+    for (auto job = jobs_.begin(); job != jobs_.end();) {
+        const bool dropped = job->second.done && ++job->second.unclaimedRounds > kUnclaimedRounds;
+        job = dropped ? jobs_.erase(job) : std::next(job);
+    }
+}
+
+void PictureDecoder::Work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (changed_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+        const Key key = queue_.front();
+        queue_.pop_front();
+        const Order order = jobs_.at(key).order;
+        lock.unlock();
+        Pictures pictures = Decode(order);
+        lock.lock();
+        jobs_.at(key).done = std::move(pictures);
+        changed_.notify_all();
+    }
+    // SDL keeps the error text of a thread that it did not start until it is told.
+    SDL_TLSCleanup();
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/render/picture_decoder.h"
+
+#include <thread>
+
+#include "engine/files/files.h"
+#include "engine/render/sprite.h"
+#include "support/game_test.h"
+
+using namespace engine;
+
+namespace {
+
+using Pictures = GameTest;
+
+TEST_F(Pictures, DecodeEachHalvingOffTheFrameAndNothingForABrokenFile) {
+    StartEngine();
+    const Sprite* back = Sprite::Find("GUI/Atlas/Card/p_bac");
+    ASSERT_NE(back, nullptr);
+    const std::optional<Bitmap> whole = Bitmap::Load(AssetFolder() / back->file);
+    ASSERT_TRUE(whole);
+
+    PictureDecoder decoder;
+    const PictureDecoder::Order order{.sprite = back, .level = 1, .levels = 3, .bordered = true};
+    std::optional<PictureDecoder::Pictures> streamed;
+    while (!(streamed = decoder.Take(order, false))) std::this_thread::yield();
+    // Taken, it is gone: asked again, it is decoded again.
+    const std::optional<PictureDecoder::Pictures> waited = decoder.Take(order, true);
+    ASSERT_TRUE(waited);
+    ASSERT_EQ(streamed->size(), 3u);
+    Bitmap expected = whole->Halved();
+    for (std::size_t level = 0; level < streamed->size(); ++level, expected = expected.Halved()) {
+        const Bitmap bordered = expected.Bordered();
+        EXPECT_EQ((*streamed)[level].pixels, bordered.pixels) << level;
+        EXPECT_EQ((*waited)[level].width, bordered.width) << level;
+    }
+
+    const Sprite broken{.file = "GUI/Atlas/none.png", .index = -2};
+    const std::optional<PictureDecoder::Pictures> none = decoder.Take({.sprite = &broken, .level = 0}, true);
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
+}
+
+}  // namespace
