@@ -80,20 +80,24 @@ TEST_F(ArrowJourney, ALevelStartedAheadOfTheArrowIsNotTakenForWon) {
 class PageUnderStartPage : public IslandTest, public testing::WithParamInterface<std::vector<std::string>> {};
 
 TEST_P(PageUnderStartPage, IsNotLeftBuried) {
-    LaunchAt({.level = 6});
-    ReturnFromWinning(6);
+    // Past the level that shows the wheel, and with no box or branch on the way to the next.
+    LaunchAt({.level = 10});
+    ReturnFromWinning(10);
     for (const std::string& tap : GetParam()) Tap(tap);
     Tap("GameStartView/PanelArea/bottomArea/Btn_Play");
     game->Run(3);
     EXPECT_THAT(game->Pages(), ElementsAre("GameView"));
 }
 
-INSTANTIATE_TEST_SUITE_P(ArrowJourney, PageUnderStartPage,
-                         testing::Values(std::vector<std::string>{"GameIsLandView/UILayer/Btn_Task"},
-                                         // The dialog outlives the free-coins page that opened it.
-                                         std::vector<std::string>{
-                                             "GameIsLandView/UILayer/Btn_FreeCoins",
-                                             "GameDailyView/PanelArea/backGround/freeCoins/collectBtn"}));
+INSTANTIATE_TEST_SUITE_P(
+    ArrowJourney, PageUnderStartPage,
+    testing::Values(std::vector<std::string>{"GameIsLandView/UILayer/Btn_Task"},
+                    // The dialog outlives the free-coins page that opened it.
+                    std::vector<std::string>{"GameIsLandView/UILayer/Btn_FreeCoins",
+                                             "GameDailyView/PanelArea/backGround/freeCoins/collectBtn"},
+                    // A message box of the wheel, with no ticket to spin.
+                    std::vector<std::string>{"GameIsLandView/UILayer/Btn_LuckRoll",
+                                             "GameLuckRollView/AdaptScreen/GameRoll/GameRollInfo/Btn_Start"}));
 
 TEST_F(ArrowJourney, AHopThatEndsAsTheIslandIsLeftOpensNothing) {
     LaunchAt({.level = 14});
