@@ -1,4 +1,5 @@
 #include "cardplay/start/game_start_view.h"
+#include "features/reward/game_get_reward_view.h"
 #include "map/path/open_level.h"
 #include "support/island_test.h"
 
@@ -98,6 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
                     // A message box of the wheel, with no ticket to spin.
                     std::vector<std::string>{"GameIsLandView/UILayer/Btn_LuckRoll",
                                              "GameLuckRollView/AdaptScreen/GameRoll/GameRollInfo/Btn_Start"}));
+
+TEST_F(ArrowJourney, AnIslandShownAgainLeavesARewardOnTop) {
+    LaunchAt({.level = 6});
+    // As a purchase confirmed while the clouds pass does, before the island comes back.
+    PageMgr::ShowPage<GameGetRewardView>(GamePropItemData{RewardFromType::ShopBuy, {{PropItemType::Gold, 5}}});
+    ReturnFromWinning(6);
+    game->Run(1);
+    Tap("GameGetRewardView/Btn_Get");
+    EXPECT_FALSE(game->Shows("GameGetRewardView"));
+}
 
 TEST_F(ArrowJourney, AHopThatEndsAsTheIslandIsLeftOpensNothing) {
     LaunchAt({.level = 14});
