@@ -3,6 +3,7 @@
 #include "engine/widgets/image.h"
 #include "features/guide/game_guid_manager.h"
 #include "features/guide/image_with_hole.h"
+#include "features/reward/game_get_reward_view.h"
 #include "support/island_test.h"
 
 using namespace engine;
@@ -132,6 +133,20 @@ TEST_F(Guide, NoStepBecomesCurrentWhileThePageShowsAnother) {
     GuideMgr().Finish(GuideStep::WildCard);
     GameUtil::CheckGuide(GuideStep::Undo, 4);
     EXPECT_EQ(GuideMgr().CurGuideStep, GuideStep::Undo);
+}
+
+TEST_F(Guide, ASpotlightWaitsForAPageOpenedOverItsTarget) {
+    LaunchAt({.level = 14});
+    game->Run(1);
+    Start(GuideStep::PlayCard);
+    // As a purchase confirmed late does: its reward page would lie under the mask.
+    PageMgr::ShowPage<GameGetRewardView>(GamePropItemData{RewardFromType::ShopBuy, {{PropItemType::Gold, 5}}});
+    game->Run(1);
+    EXPECT_FALSE(game->CanTap("GameIsLandView/UILayer/Btn_Task"));
+    Tap("GameGetRewardView/Btn_Get");
+    game->Run(1);
+    EXPECT_TRUE(game->CanTap("GameIsLandView/UILayer/Btn_Task"));
+    EXPECT_FALSE(game->CanTap("GameIsLandView/UILayer/Btn_Map"));
 }
 
 TEST_F(Guide, ANewIslandPaysItsOwnGiftOnce) {

@@ -1,4 +1,5 @@
 #include "cardplay/start/game_start_view.h"
+#include "features/reward/game_get_reward_view.h"
 #include "map/path/open_level.h"
 #include "support/island_test.h"
 
@@ -80,20 +81,34 @@ TEST_F(ArrowJourney, ALevelStartedAheadOfTheArrowIsNotTakenForWon) {
 class PageUnderStartPage : public IslandTest, public testing::WithParamInterface<std::vector<std::string>> {};
 
 TEST_P(PageUnderStartPage, IsNotLeftBuried) {
-    LaunchAt({.level = 6});
-    ReturnFromWinning(6);
+    // Past the level that shows the wheel, and with no box or branch on the way to the next.
+    LaunchAt({.level = 10});
+    ReturnFromWinning(10);
     for (const std::string& tap : GetParam()) Tap(tap);
     Tap("GameStartView/PanelArea/bottomArea/Btn_Play");
     game->Run(3);
     EXPECT_THAT(game->Pages(), ElementsAre("GameView"));
 }
 
-INSTANTIATE_TEST_SUITE_P(ArrowJourney, PageUnderStartPage,
-                         testing::Values(std::vector<std::string>{"GameIsLandView/UILayer/Btn_Task"},
-                                         // The dialog outlives the free-coins page that opened it.
-                                         std::vector<std::string>{
-                                             "GameIsLandView/UILayer/Btn_FreeCoins",
-                                             "GameDailyView/PanelArea/backGround/freeCoins/collectBtn"}));
+INSTANTIATE_TEST_SUITE_P(
+    ArrowJourney, PageUnderStartPage,
+    testing::Values(std::vector<std::string>{"GameIsLandView/UILayer/Btn_Task"},
+                    // The dialog outlives the free-coins page that opened it.
+                    std::vector<std::string>{"GameIsLandView/UILayer/Btn_FreeCoins",
+                                             "GameDailyView/PanelArea/backGround/freeCoins/collectBtn"},
+                    // A message box of the wheel, with no ticket to spin.
+                    std::vector<std::string>{"GameIsLandView/UILayer/Btn_LuckRoll",
+                                             "GameLuckRollView/AdaptScreen/GameRoll/GameRollInfo/Btn_Start"}));
+
+TEST_F(ArrowJourney, AnIslandShownAgainLeavesARewardOnTop) {
+    LaunchAt({.level = 6});
+    // As a purchase confirmed while the clouds pass does, before the island comes back.
+    PageMgr::ShowPage<GameGetRewardView>(GamePropItemData{RewardFromType::ShopBuy, {{PropItemType::Gold, 5}}});
+    ReturnFromWinning(6);
+    game->Run(1);
+    Tap("GameGetRewardView/Btn_Get");
+    EXPECT_FALSE(game->Shows("GameGetRewardView"));
+}
 
 TEST_F(ArrowJourney, AHopThatEndsAsTheIslandIsLeftOpensNothing) {
     LaunchAt({.level = 14});

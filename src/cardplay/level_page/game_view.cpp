@@ -12,6 +12,7 @@
 #include "data/util/game_util.h"
 #include "engine/widgets/image.h"
 #include "features/dialogs/game_ad_confirm_view.h"
+#include "features/dialogs/game_common_view.h"
 #include "features/free_coins/game_daily_view.h"
 #include "features/piggy/game_piggy_bank_view.h"
 #include "features/reward/game_get_reward_view.h"
@@ -72,6 +73,8 @@ void GameView::Refresh() {
     // The island opens the start page over whatever shows. A page left buried there could never be opened again.
     PageMgr::CloseAndDestroyPage<GameTaskView>();
     PageMgr::CloseAndDestroyPage<GameADConfirmView>();
+    // Only map pages open message boxes, so none of them is for the level.
+    PageMgr::CloseAndDestroyPage<GameCommonView>();
     PageMgr::CloseAndDestroyPage<GameSevenSignView>();
     PageMgr::CloseAndDestroyPage<GameStarRewardView>();
     PageMgr::CloseAndDestroyPage<GamePiggyBankView>();

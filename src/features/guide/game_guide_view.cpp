@@ -17,6 +17,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/layout/layout.h"
+#include "engine/scene/canvas.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -151,6 +152,7 @@ std::optional<std::string> GameGuideView::TipText() const {
 }
 
 void GameGuideView::Update(float) {
+    if (GuideType{guideConfig->guideType} == GuideType::Spotlight) GetNode().SetActive(!IsTargetCovered());
     // The tap that has brought a tip up does not also take it down.
     if (Time::FrameCount() == openedInFrame_) return;
     if (guideTips->IsActiveSelf() && Input::IsTouching()) EndTip();
@@ -175,6 +177,16 @@ void GameGuideView::ShowSpotlight() {
     guideMaskTip->SetActive(true);
     SetGuideMaskTip();
     guideMaskTip->Get<Text>("guideDes").SetText(guideConfig->guideDes);
+}
+
+// A page opened later over the target's own, as a late purchase's reward is, would lie under the mask and take the
+// tap meant for the target: the spotlight waits until it closes.
+bool GameGuideView::IsTargetCovered() const {
+    const PageRoot* page = targetImg ? targetImg->GetNode().FindInParents<PageRoot>() : nullptr;
+    if (!page || !page->GetNode().Parent()) return false;
+    const std::vector<Node*> layer = page->GetNode().Parent()->Children();
+    return std::any_of(std::ranges::find(layer, &page->GetNode()) + 1, layer.end(),
+                       [](const Node* other) { return other->IsActiveSelf() && other->TryGet<PageRoot>(); });
 }
 
 void GameGuideView::SetGuideMaskTip() {

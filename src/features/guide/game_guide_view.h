@@ -34,6 +34,7 @@ private:
     std::optional<std::string> TipText() const;
     void EndTip();
     void ShowSpotlight();
+    bool IsTargetCovered() const;
     void SetGuideMaskTip();
     void ShowPanel();
     void AddArrow();

@@ -15,6 +15,7 @@
 #include "engine/layout/layout.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "features/reward/game_get_reward_view.h"
 #include "services/cloud/game_remote_config_manager.h"
 #include "ui/page_mgr.h"
 
@@ -79,6 +80,10 @@ void GameIsLandView::Awake(Node& go) {
 
 void GameIsLandView::Active() {
     UIPage::Active();
+    // A reward that came while the clouds passed, as a late purchase's may, is still to be collected.
+    if (UIPage* reward = PageMgr::GetPageByName<GameGetRewardView>(); reward && reward->isActive()) {
+        reward->GetNode().BringToFront();
+    }
     EventManager::Add(Event::SHOWLUCKROLL, *this, &GameIsLandView::ShowLuckRoll);
     EventManager::Add(Event::OPENBOXID, *this, &GameIsLandView::OpenBoxById);
     EventManager::Add(Event::ADDBOXREWARD, *this, &GameIsLandView::AddBoxReward);
