@@ -98,10 +98,7 @@ def rules_row(level, tuning):
 
 
 def rain_hand(level, tuning):
-    if level.twist != RAIN:
-        return None
-    choices = (Hand.STRAIGHT, Hand.FULL_HOUSE, Hand.STRAIGHT_FLUSH, Hand.ROYAL_FLUSH)
-    return chance("rain", level.number, tuning.draft).choice(choices[:1] if level.novelty == RAIN else choices)
+    return Hand(tuning.rain) if level.twist == RAIN else None
 
 
 def library_row(level, tuning):
