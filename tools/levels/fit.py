@@ -12,6 +12,7 @@ STOCK_CARD_SCORE, SCORE_GROWTH = 150, 0.1
 LEAST_BLANKS, MOST_BLANKS, MOST_BLANKS_STEP = 15, 95, 12
 NEAR_ENOUGH = 0.025  # of the win rate's aim
 ONE_STAR, THREE_STARS = 0.985, 0.35  # the shares of wins to reach them
+ONE_STAR_MARGIN = 0.9  # other deals score lower at the bottom than the tuning's few
 RAIN_SHARES = (0.12, 0.45)  # of the deals, inside the aim of 10-50 %
 # The rain's hands, the rarest first.
 RAIN_HANDS = (Hand.ROYAL_FLUSH, Hand.STRAIGHT_FLUSH, Hand.FULL_HOUSE, Hand.STRAIGHT)
@@ -90,10 +91,13 @@ def fit_stars(result):
         return None
     rain_share = result.rains / max(result.wins, 1)
     three = min(max((THREE_STARS - rain_share) / (1 - rain_share), 0.02), 0.9)
-    star1 = 10 * math.floor(_quantile(result.scores, 1 - ONE_STAR) / 10)
+    star1 = 10 * math.floor(ONE_STAR_MARGIN * _quantile(result.scores, 1 - ONE_STAR) / 10)
     star3 = max(10 * round(_quantile(result.scores, 1 - three) / 10), star1 + 20)
-    star2 = 10 * round((star1 + 0.45 * (star3 - star1)) / 10)
-    return star1, star2, star3
+    return star1, second_star(star1, star3), star3
+
+
+def second_star(star1, star3):
+    return 10 * round((star1 + 0.45 * (star3 - star1)) / 10)
 
 
 def fit_pay(result, winnings):
