@@ -23,6 +23,9 @@ protected:
     static TableMgr& Tables() { return TableMgr::GetInstance(); }
 };
 
+/// About what a won level brings, less its price: the yardstick of the daily features' yields.
+inline constexpr int kGainOfAWonLevel = 1000;
+
 /// The row, or an exception that names the missing one.
 template <class Row>
 const Row& Required(const Row* row, int id) {

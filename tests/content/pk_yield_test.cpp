@@ -76,7 +76,6 @@ private:
 
 // The odds ignore the bet and pots compound, so a small change to a day's row can make it worth millions.
 TEST_F(Content, NoPkDayYieldsMoreThanTenWonLevels) {
-    constexpr int kGainOfAWonLevel = 1000;
     for (const auto& day : Tables().GetKingDataList()) {
         const double yield = BestPkStrategy(day, Tables().GetKingGuestList()).Yield();
         RecordProperty("day" + std::to_string(day.id), static_cast<int>(yield));

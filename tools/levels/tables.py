@@ -14,7 +14,7 @@ KEEP_QUEUE, CLEAR_QUEUE = 1, 2
 FIVE_CARDS, TICKET, UNDO, WILD, WHEEL_TICKET = 2, 3, 4, 5, 7
 
 # By island: the price of an attempt, and what a win should pay on average.
-PRICES = (800, 1300, 1400, 1450, 1500, 1550, 1550, 1600, 1600)
+PRICES = (1400, 2400, 2700, 2850, 2950, 3000, 3000, 3050, 3050)
 WINNINGS = (1500, 1900, 2000, 2000, 2050, 2100, 2100, 2200, 2200)
 FIRST_PRICES = (100, 200, 300, 400, 500, 600, 700)
 
@@ -98,10 +98,7 @@ def rules_row(level, tuning):
 
 
 def rain_hand(level, tuning):
-    if level.twist != RAIN:
-        return None
-    choices = (Hand.STRAIGHT, Hand.FULL_HOUSE, Hand.STRAIGHT_FLUSH, Hand.ROYAL_FLUSH)
-    return chance("rain", level.number, tuning.draft).choice(choices[:1] if level.novelty == RAIN else choices)
+    return Hand(tuning.rain) if level.twist == RAIN else None
 
 
 def library_row(level, tuning):

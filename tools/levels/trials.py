@@ -54,11 +54,11 @@ def _read(line):
 HEADER = "level deal win rain draws bonus stars score gold deskLeft deskBeforeDraws".split()
 
 
-def play(numbers, assets, seed, deals, what="playing"):
-    """By level, the deals played. Levels are shared out among JOBS processes."""
+def play(numbers, assets, seed, deals, what="playing", jobs=JOBS):
+    """By level, the deals played. Levels are shared out among `jobs` processes."""
     if not TRIAL.exists():
         raise SystemExit(f"{TRIAL} is missing: tools/build release heldra-trial")
-    shares = [numbers[i::JOBS] for i in range(JOBS)]
+    shares = [numbers[i::jobs] for i in range(jobs)]
     runs = [subprocess.Popen([TRIAL, *map(str, share), "--assets", assets, "--seed", str(seed),
                               "--deals", str(deals)], stdout=subprocess.PIPE, text=True)
             for share in shares if share]
