@@ -50,8 +50,9 @@ std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order,
             workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
     const Key key{order.sprite->index, order.level};
-    auto [job, added] = jobs_.try_emplace(key, Job{.order = order});
-    if (added) {
+    const auto emplaced = jobs_.try_emplace(key, Job{.order = order});
+    const auto job = emplaced.first;
+    if (emplaced.second) {
         queue_.push_back(key);
         changed_.notify_one();
     }
