@@ -131,10 +131,11 @@ void GameCardLibManager::DisHuangjiaPos(Random& random) {
     for (int slot = 0; slot < GroupNum; ++slot) {
         if (inter[slot]) freeBreaks.push_back(slot);
     }
-    for (GroupConfig& group : allCardType | std::views::reverse | std::views::filter(IsRoyal)) {
+    for (auto group = allCardType.rbegin(); group != allCardType.rend(); ++group) {
+        if (!IsRoyal(*group)) continue;
         const int slot = freeBreaks.empty() ? 0 : TakeRandom(freeBreaks, random);
-        group.cards = BuildGroup(group, {}, pairCards, random);
-        endGroupCards[slot] = group;
+        group->cards = BuildGroup(*group, {}, pairCards, random);
+        endGroupCards[slot] = *group;
     }
     std::erase_if(allCardType, IsRoyal);
 }

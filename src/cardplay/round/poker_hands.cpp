@@ -30,9 +30,10 @@ int RankStep(int from, int to) {
 
 bool IsRoyalFlush(std::span<const int> faces) {
     constexpr std::array kRanks{10, 11, 12, kKing, kAce};
-    const auto ranks = faces | std::views::transform(RankOf);
-    return IsFlush(faces) &&
-           (std::ranges::equal(ranks, kRanks) || std::ranges::equal(ranks, kRanks | std::views::reverse));
+    std::vector<int> ranks(faces.size());
+    std::ranges::transform(faces, ranks.begin(), RankOf);
+    return IsFlush(faces) && (std::ranges::equal(ranks, kRanks) ||
+                              std::equal(ranks.begin(), ranks.end(), kRanks.rbegin(), kRanks.rend()));
 }
 
 bool IsStraightFlush(std::span<const int> faces) {

@@ -5,7 +5,7 @@ namespace AssetBundles {
 std::shared_ptr<Asset> AssetBundle::LoadAsset(const std::string& enginePath) {
     auto bytes = archive_ ? archive_->Read(enginePath) : std::nullopt;
     if (!bytes) return nullptr;
-    auto asset = std::make_shared<Asset>(std::move(*bytes));
+    auto asset = std::make_shared<Asset>(Asset{std::move(*bytes)});
     loaded_.push_back(asset);
     return asset;
 }

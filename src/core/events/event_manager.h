@@ -20,14 +20,13 @@ public:
     /// `handler` is a member function of the owner, or any callable. One that is added twice runs twice.
     template <class... Values, std::derived_from<engine::Object> Owner, class Handler>
     static void Add(EventKey<Values...> key, Owner& owner, Handler handler) {
-        AddFinal(key.name, owner, [&owner, handler = std::move(handler)](const void* values) {
-            const auto& arguments = *static_cast<const std::tuple<Values...>*>(values);
-            if constexpr (std::is_member_function_pointer_v<Handler>) {
-                std::apply(std::bind_front(handler, &owner), arguments);
-            } else {
-                std::apply(handler, arguments);
-            }
-        });
+        if constexpr (std::is_member_function_pointer_v<Handler>) {
+            Add(key, owner, std::bind_front(handler, &owner));
+        } else {
+            AddFinal(key.name, owner, [handler = std::move(handler)](const void* values) {
+                std::apply(handler, *static_cast<const std::tuple<Values...>*>(values));
+            });
+        }
     }
 
     /// Removes every handler that the owner has for the key.

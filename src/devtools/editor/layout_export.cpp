@@ -17,7 +17,10 @@ using Covers = std::vector<int> ExportedCard::*;
 
 template <class Describe>
 std::string Cell(const Layer& layer, std::string_view separator, Describe describe) {
-    return fmt::to_string(fmt::join(layer | std::views::transform(describe), separator));
+    std::vector<std::string> cells;
+    cells.reserve(layer.size());
+    for (const ExportedCard& card : layer) cells.push_back(fmt::to_string(std::invoke(describe, card)));
+    return fmt::to_string(fmt::join(cells, separator));
 }
 
 bool HasAny(const Layer& layer, Covers covers) {

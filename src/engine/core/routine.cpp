@@ -55,7 +55,8 @@ void RoutineHandle::Stop() const {
 }
 
 RoutineHandle StartRoutine(const Object& owner, Routine routine) {
-    const auto state = std::make_shared<RoutineHandle::State>(owner.GetLife(), std::move(routine));
+    const auto state = std::make_shared<RoutineHandle::State>(
+        RoutineHandle::State{.owner = owner.GetLife(), .routine = std::move(routine)});
     Global<Routines>().running.push_back(state);
     if (state->IsRunning()) Guarded([&] { state->routine.Step(); });
     return RoutineHandle(state);

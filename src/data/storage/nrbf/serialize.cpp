@@ -147,7 +147,7 @@ private:
             const std::int32_t version = 0;
             Put(static_cast<std::int32_t>(object.size()), version);
         } else {
-            ForEachField(object, [this](std::string_view, const auto& field) { PutValue(field); });
+            ForEachField(object, [this](std::string_view, const auto& field) { this->PutValue(field); });
         }
     }
 
