@@ -76,8 +76,15 @@ void GameLuckRollView::Refresh() {
 
 void GameLuckRollView::Active() {
     UIPage::Active();
-    EventManager::Add(Event::CLOSEGETREWARD, *this, &GameLuckRollView::CloseGetReward);
-    EventManager::Add(Event::GOODSBUYSUCESS, *this, &GameLuckRollView::BuySucess);
+    // Held by the node, not the page: a reward's handler can close the wheel while CLOSEGETREWARD is being raised,
+    // and a removal then would end that raise. The page is only hidden on its way out, and the node goes at the end of
+    // the frame; until then a hidden wheel ignores them.
+    EventManager::Add(Event::CLOSEGETREWARD, GetNode(), [this](RewardFromType from) {
+        if (isActive()) CloseGetReward(from);
+    });
+    EventManager::Add(Event::GOODSBUYSUCESS, GetNode(), [this] {
+        if (isActive()) BuySucess();
+    });
 }
 
 void GameLuckRollView::Hide() {

@@ -1,9 +1,11 @@
 #include <set>
 
 #include "engine/widgets/text.h"
+#include "features/reward/game_get_reward_view.h"
 #include "features/shop/store_test.h"
 #include "features/wheel/wheel_prizes.h"
 #include "map/path/open_level.h"
+#include "ui/page_mgr.h"
 
 using namespace testing;
 
@@ -106,6 +108,16 @@ TEST_F(LuckyWheel, APaidSpinCostsNoTicketAndIsPendingUntilItPays) {
     RestartAndSettle();
     EXPECT_EQ(Gold(), kPaidPrize);
     EXPECT_EQ(PlayMgr().GetPlayerLuckFree(), 1);
+}
+
+TEST_F(LuckyWheel, AnIslandGiftCollectedOverTheWheelOpensTheLevelAndClosesTheWheel) {
+    OpenWheel(1);
+    // As the island's gift guide pays it; collecting it opens the start page, which closes the wheel.
+    PageMgr::ShowPage<GameGetRewardView>(GamePropItemData{RewardFromType::IslandGift, {{PropItemType::Gold, 5}}});
+    Tap(kTake);
+    game->Run(1);
+    EXPECT_THAT(game->Pages(), ElementsAre("GameIsLandView", "GameStartView"));
+    EXPECT_EQ(Gold(), 5);
 }
 
 TEST_F(LuckyWheel, APaidSpinPaysOnceWhateverBecomesOfThePage) {
