@@ -27,7 +27,7 @@ private:
     struct State {
         int played = 0, wins = 0;
         float winMul = 0;
-        auto operator<=>(const State&) const = default;
+        auto operator<=>(const State&) const = default;  // NOLINT(modernize-use-nullptr): a defaulted comparison
     };
 
     double Chance(State now) const { return pk::WinPercent(day_, now.winMul) / 100; }

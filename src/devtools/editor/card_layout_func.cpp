@@ -43,7 +43,8 @@ std::vector<std::vector<ExportedCard>> Survey(std::vector<Handle<Node>> layers) 
     std::vector<std::vector<ExportedCard>> surveyed(layers.size());
     for (std::size_t n = 0; n < layers.size(); ++n) {
         for (const Node* node : layers[n]->Children()) {
-            ExportedCard& card = surveyed[n].emplace_back(NumberOf(*node), node->Position(), node->Angle());
+            ExportedCard& card = surveyed[n].emplace_back(
+                ExportedCard{.number = NumberOf(*node), .position = node->Position(), .angle = node->Angle()});
             if (n + 1 < layers.size()) card.topCards = Overlapping(*node, *layers[n + 1]);
             if (n > 0) card.bottomCards = Overlapping(*node, *layers[n - 1]);
         }

@@ -56,8 +56,10 @@ void GameStarRewardView::Refresh() {
 std::vector<const HeldraStarRewardConfig*> GameStarRewardView::SortStarReward(
     const std::vector<HeldraStarRewardConfig>& rows) {
     std::vector<const HeldraStarRewardConfig*> sorted;
+    sorted.reserve(rows.size());
     for (const HeldraStarRewardConfig& row : rows) sorted.push_back(&row);
-    std::ranges::stable_partition(sorted, [](const auto* row) { return !PlayMgr().GetStarReward(row->id); });
+    std::stable_partition(sorted.begin(), sorted.end(),
+                          [](const auto* row) { return !PlayMgr().GetStarReward(row->id); });
     return sorted;
 }
 
