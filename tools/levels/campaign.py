@@ -35,6 +35,9 @@ DESK_SIZES = (16, 22, 26, 29, 32, 34, 36, 38, 40)
 # What the next levels add to both, over and over, so that no two in a row feel alike.
 SWELL = ((0.0, 0), (-0.03, 4), (0.04, -5), (-0.02, 2), (0.02, -2), (-0.04, 6), (0.03, -6))
 BOSS, BREATHER = (-0.19, 11), (0.11, -8)
+# Bosses that came out easier than their aim on the measuring seeds aim this much deeper, so that they stay
+# 10 points under their island.
+DEEPER = {15: 0.04, 178: 0.04, 201: 0.04, 233: 0.04}
 LARGEST_DESK = 52
 LARGEST_BOMB_DESK = 30  # bonus time deals the desk a second time
 FAMILY_REST = 14  # levels before a family may return
@@ -111,7 +114,8 @@ def levels():
     twists, result = _twists(), []
     for plan, win_rate, desk_size in zip(PLANS, WIN_RATES, DESK_SIZES):
         for number, (easier, larger) in zip(plan.levels, _rhythm(plan)):
-            level = Level(number, plan.number, number in plan.bosses, twists[number], min(win_rate + easier, 0.98))
+            aim = min(win_rate + easier - DEEPER.get(number, 0), 0.98)
+            level = Level(number, plan.number, number in plan.bosses, twists[number], aim)
             if number in SCRIPTS:
                 level.desk, level.win_rate = SCRIPTS[number].desk, 0.99
             else:
