@@ -52,4 +52,47 @@ Bitmap Bitmap::Bordered() const {
     return bordered;
 }
 
+Bitmap::Area Bitmap::FindOpaqueMiddle() const {
+    const int middleX = width / 2;
+    const int middleY = height / 2;
+    if (width < 3 || height < 3 || At(middleX, middleY)[3] != 255) return {};
+    // The opaque run of each row through the middle column, then the widest rectangle of rows about the middle row.
+    std::vector<int> lefts(height, middleX);
+    std::vector<int> rights(height, middleX);
+    for (int y = 0; y < height; ++y) {
+        const Pixel* row = &At(0, y);
+        if (row[middleX][3] != 255) continue;
+        while (lefts[y] > 0 && row[lefts[y] - 1][3] == 255) --lefts[y];
+        while (rights[y] < width - 1 && row[rights[y] + 1][3] == 255) ++rights[y];
+    }
+    const auto inward = [&](int from, int step) {
+        std::vector<std::pair<int, int>> spans;
+        int left = 0, right = width;
+        for (int y = from; y >= 0 && y < height && lefts[y] <= rights[y] && At(middleX, y)[3] == 255; y += step) {
+            left = std::max(left, lefts[y]);
+            right = std::min(right, rights[y]);
+            spans.emplace_back(left, right);
+        }
+        return spans;
+    };
+    const auto up = inward(middleY, -1);
+    const auto down = inward(middleY, 1);
+    Area best;
+    long bestSize = 0;
+    for (std::size_t a = 0; a < up.size(); ++a) {
+        for (std::size_t b = 0; b < down.size(); ++b) {
+            const int left = std::max(up[a].first, down[b].first);
+            const int right = std::min(up[a].second, down[b].second);
+            const long size = static_cast<long>(right - left + 1) * static_cast<long>(a + b + 1);
+            if (size > bestSize) {
+                bestSize = size;
+                best = {left, middleY - static_cast<int>(a), right + 1, middleY + static_cast<int>(b) + 1};
+            }
+        }
+    }
+    // Filtering mixes in the neighbours of a pixel.
+    best = {best.left + 1, best.top + 1, best.right - 1, best.bottom - 1};
+    return best.left < best.right && best.top < best.bottom ? best : Area{};
+}
+
 }  // namespace engine

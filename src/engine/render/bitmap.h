@@ -23,9 +23,19 @@ struct Bitmap {
     /// With its edge pixels repeated once all round, so that filtering never reads a neighbour in an atlas.
     Bitmap Bordered() const;
 
+    /// Pixels, from the top left, that end before `right` and `bottom`.
+    struct Area {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    /// A large rectangle about the middle whose pixels, and every pixel that filtering mixes into them, are wholly
+    /// opaque; empty when the middle is not.
+    Area FindOpaqueMiddle() const;
+
     int width;
     int height;
     std::vector<Pixel> pixels;
+    /// Left empty until someone finds it, since it reads every pixel.
+    Area opaqueMiddle;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/scene/screen.h"
 
 namespace engine {
@@ -8,6 +11,7 @@ void DrawList::Clear() {
     toWindow_ = Transform::From(Screen::WorldToWindow({}), 0, Screen::WindowSize() / Screen::Size() * Vec2(1, -1));
     vertices_.clear();
     batches_.clear();
+    rectangles_.clear();
 }
 
 std::vector<SDL_Vertex>& DrawList::TrianglesFor(SDL_Texture* texture, bool blended) {
@@ -18,6 +22,111 @@ std::vector<SDL_Vertex>& DrawList::TrianglesFor(SDL_Texture* texture, bool blend
     return vertices_;
 }
 
+Rect DrawList::ClipInWindow(const Batch& batch) const {
+    const Rect pixels = toWindow_.Bounds(batch.clip);
+    return {glm::round(pixels.min), glm::round(pixels.max)};
+}
+
+void DrawList::MarkRectangle(const Rect& hides) {
+    rectangles_.push_back({vertices_.size() - 6, batches_.size() - 1, hides});
+}
+
+void DrawList::DropHidden() {
+    if (rectangles_.empty()) return;
+    const auto boundsOf = [&](std::size_t first) {
+        Rect bounds{Vec2(vertices_[first].position.x, vertices_[first].position.y), {}};
+        bounds.max = bounds.min;
+        for (std::size_t i = first; i < first + 6; ++i) {
+            const Vec2 at(vertices_[i].position.x, vertices_[i].position.y);
+            bounds = {glm::min(bounds.min, at), glm::max(bounds.max, at)};
+        }
+        return bounds;
+    };
+    const auto contains = [](const Rect& outer, const Rect& inner) {
+        return inner.IsEmpty() || (outer.min.x <= inner.min.x && outer.min.y <= inner.min.y &&
+                                   inner.max.x <= outer.max.x && inner.max.y <= outer.max.y);
+    };
+    const auto size = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.Size().x * rect.Size().y; };
+
+    // From the front: what each rectangle leaves to draw, in pieces; none when it is wholly hidden.
+    std::vector<Rect> hiding;
+    std::vector<std::vector<Rect>> pieces(rectangles_.size());
+    for (std::size_t r = rectangles_.size(); r-- > 0;) {
+        const Rectangle& rectangle = rectangles_[r];
+        const Rect clip = ClipInWindow(batches_[rectangle.batch]);
+        const Rect bounds = boundsOf(rectangle.firstVertex);
+        const auto hidden = [&](const Rect& piece) {
+            return std::ranges::any_of(hiding, [&](const Rect& by) { return contains(by, piece.Intersection(clip)); });
+        };
+        if (!hidden(bounds)) {
+            // Cut out the largest hidden part, along whole pixels, so that every pixel left is drawn as before. A
+            // blend of colours would change where it is cut.
+            const Rect* largest = nullptr;
+            for (const Rect& by : hiding) {
+                if (!largest || size(by.Intersection(bounds)) > size(largest->Intersection(bounds))) largest = &by;
+            }
+            const SDL_Vertex* corners = &vertices_[rectangle.firstVertex];
+            const bool oneColour = std::all_of(corners, corners + 6, [&](const SDL_Vertex& vertex) {
+                return std::memcmp(&vertex.color, &corners->color, sizeof vertex.color) == 0;
+            });
+            const Rect cut = largest ? largest->Intersection(bounds) : Rect{};
+            if (!oneColour || size(cut) <= 0 || size(cut) < size(bounds) / 4) {
+                pieces[r].push_back(bounds);
+            } else {
+                const Rect around[] = {{bounds.min, {bounds.max.x, cut.min.y}},
+                                       {{bounds.min.x, cut.max.y}, bounds.max},
+                                       {{bounds.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
+                                       {{cut.max.x, cut.min.y}, {bounds.max.x, cut.max.y}}};
+                for (const Rect& piece : around) {
+                    if (!piece.IsEmpty() && !hidden(piece)) pieces[r].push_back(piece);
+                }
+            }
+        }
+        if (!rectangle.hides.IsEmpty()) hiding.push_back(rectangle.hides.Intersection(clip));
+    }
+
+    std::vector<SDL_Vertex> kept;
+    kept.reserve(vertices_.size());
+    std::size_t next = 0;
+    for (std::size_t b = 0; b < batches_.size(); ++b) {
+        const std::size_t end = b + 1 < batches_.size() ? batches_[b + 1].firstVertex : vertices_.size();
+        std::size_t v = batches_[b].firstVertex;
+        batches_[b].firstVertex = kept.size();
+        while (v < end) {
+            if (next == rectangles_.size() || rectangles_[next].firstVertex != v) {
+                kept.push_back(vertices_[v++]);
+                continue;
+            }
+            const Rect bounds = boundsOf(v);
+            const std::vector<Rect>& left = pieces[next++];
+            if (left.size() == 1 && left.front() == bounds) {
+                kept.insert(kept.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(v),
+                            vertices_.begin() + static_cast<std::ptrdiff_t>(v + 6));
+            } else {
+                // The picture's coordinates are a linear function of the position over the whole rectangle.
+                const SDL_Vertex& a = vertices_[v];
+                const SDL_Vertex& c = vertices_[v + 2];
+                const glm::dvec2 from(a.position.x, a.position.y);
+                const glm::dvec2 span = glm::dvec2(c.position.x, c.position.y) - from;
+                const glm::dvec2 uvFrom(a.tex_coord.x, a.tex_coord.y);
+                const glm::dvec2 uvSpan = glm::dvec2(c.tex_coord.x, c.tex_coord.y) - uvFrom;
+                const auto at = [&](float x, float y) {
+                    const glm::dvec2 uv = uvFrom + (glm::dvec2(x, y) - from) / span * uvSpan;
+                    return SDL_Vertex{{x, y}, a.color, {static_cast<float>(uv.x), static_cast<float>(uv.y)}};
+                };
+                for (const Rect& piece : left) {
+                    const SDL_Vertex quad[] = {at(piece.min.x, piece.min.y), at(piece.max.x, piece.min.y),
+                                               at(piece.max.x, piece.max.y), at(piece.min.x, piece.max.y)};
+                    for (const int corner : {0, 1, 2, 2, 3, 0}) kept.push_back(quad[corner]);
+                }
+            }
+            v += 6;
+        }
+    }
+    vertices_ = std::move(kept);
+    rectangles_.clear();
+}
+
 void DrawList::Submit(SDL_Renderer* renderer) const {
     const SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -25,11 +134,11 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
     for (std::size_t i = 0; i < batches_.size(); ++i) {
         const Batch& batch = batches_[i];
         const std::size_t end = i + 1 < batches_.size() ? batches_[i + 1].firstVertex : vertices_.size();
-        const Rect pixels = toWindow_.Bounds(batch.clip);
-        const glm::ivec2 min = glm::round(pixels.min);
-        const glm::ivec2 max = glm::round(pixels.max);
-        const SDL_Rect clip{min.x, min.y, max.x - min.x, max.y - min.y};
-        if (SDL_RectEmpty(&clip)) continue;
+        const Rect pixels = ClipInWindow(batch);
+        const SDL_Rect clip{static_cast<int>(pixels.min.x), static_cast<int>(pixels.min.y),
+                            static_cast<int>(pixels.max.x - pixels.min.x),
+                            static_cast<int>(pixels.max.y - pixels.min.y)};
+        if (SDL_RectEmpty(&clip) || end == batch.firstVertex) continue;
         SDL_RenderSetClipRect(renderer, &clip);
         SDL_SetTextureBlendMode(batch.texture, batch.blended ? premultiplied : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawBlendMode(renderer, premultiplied);

@@ -17,9 +17,16 @@ public:
     bool IsClippedAway(const Rect& worldBounds) const { return clip_.Intersection(worldBounds).IsEmpty(); }
     Vec2 ToWindow(Vec2 world) const { return toWindow_ * world; }
     float PixelsPerUnit() const { return toWindow_.xAxis.x; }
+    std::size_t VertexCount() const { return vertices_.size(); }
+    const std::vector<SDL_Vertex>& Vertices() const { return vertices_; }
 
     /// The vertices for further triangles go here, three each.
     std::vector<SDL_Vertex>& TrianglesFor(SDL_Texture* texture, bool blended);
+    /// The last six vertices are an upright rectangle, which hides whatever was added before under `hides`, in window
+    /// pixels.
+    void MarkRectangle(const Rect& hides);
+    /// Leaves out what later rectangles hide, since without a graphics card every pixel drawn costs.
+    void DropHidden();
     void Submit(SDL_Renderer* renderer) const;
 
 private:
@@ -30,10 +37,20 @@ private:
         std::size_t firstVertex;
     };
 
+    struct Rectangle {
+        std::size_t firstVertex;
+        std::size_t batch;
+        Rect hides;
+    };
+
+    /// In whole window pixels, as the renderer clips.
+    Rect ClipInWindow(const Batch& batch) const;
+
     Transform toWindow_;
     Rect clip_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<Rectangle> rectangles_;
 };
 
 }  // namespace engine

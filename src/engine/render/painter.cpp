@@ -75,7 +75,22 @@ void Painter::DrawRegion(const TextureRegion& region, const Rect& rect, Color to
     const auto uv = part.Corners();
     const Vertex corners[] = {{at[0], uv[0], bottom}, {at[1], uv[1], top}, {at[2], uv[2], top}, {at[3], uv[3], bottom}};
     constexpr int kQuad[] = {0, 1, 2, 2, 3, 0};
+    const std::size_t before = list_.VertexCount();
     DrawMesh(region, corners, kQuad);
+    if (list_.VertexCount() != before + 6 || transform.xAxis.y != 0 || transform.yAxis.x != 0) return;
+
+    // Where it is opaque, it hides what was drawn before: the pixels whose centres lie there.
+    const Rect opaque = region.opaqueMiddle.Intersection(part);
+    Rect hides;
+    if (blend == Blend::Normal && alpha * std::min(top.a, bottom.a) >= 1 && !opaque.IsEmpty()) {
+        const auto toWindow = [&](Vec2 fraction) {
+            return list_.ToWindow(transform * glm::mix(rect.min, rect.max, (fraction - part.min) / part.Size()));
+        };
+        const Vec2 one = toWindow(opaque.min);
+        const Vec2 other = toWindow(opaque.max);
+        hides = {glm::ceil(glm::min(one, other)), glm::floor(glm::max(one, other))};
+    }
+    list_.MarkRectangle(hides);
 }
 
 void Painter::SetClip(const Rect& worldRect) {

@@ -30,6 +30,8 @@ PictureDecoder::Pictures Decode(const PictureDecoder::Order& order) {
     for (int level = 0; level < order.levels; ++level) {
         if (level > 0) bitmap = bitmap->Halved();
         pictures.push_back(order.bordered ? bitmap->Bordered() : *bitmap);
+        // What an opaque picture hides need not be drawn.
+        pictures.back().opaqueMiddle = pictures.back().FindOpaqueMiddle();
     }
     return pictures;
 }

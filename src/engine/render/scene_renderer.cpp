@@ -62,6 +62,7 @@ void SceneRenderer::BuildDrawList(Pictures pictures) {
         camera->effect->Draw(overAll, screen, kBlack);
     }
 
+    building_.DropHidden();
     complete_ = textures_.Pending() == 0;
     if (!complete_ && heldFrames_ < kLongestHold) {
         ++heldFrames_;

@@ -12,6 +12,9 @@ struct TextureRegion {
     Vec2 bottomLeft{0, 1};
     Vec2 topRight{1, 0};
     bool opaque = false;
+    /// In fractions of the picture from its bottom left: a part that is wholly opaque, drawn filtered. Empty when
+    /// none is known.
+    Rect opaqueMiddle;
 };
 
 }  // namespace engine

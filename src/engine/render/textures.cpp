@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/files/files.h"
+#include "engine/render/painter.h"
 #include "engine/video/video_stream.h"
 
 namespace engine {
@@ -23,6 +24,15 @@ int LevelFor(const Sprite& sprite, float pixelsPerUnit, int levels) {
 }
 
 const TextureRegion kNothing;
+
+/// The bitmap's opaque middle in fractions of the picture inside its `border`.
+Rect OpaqueFractions(const Bitmap& bitmap, int border) {
+    const Bitmap::Area& area = bitmap.opaqueMiddle;
+    if (area.left >= area.right || area.top >= area.bottom) return {};
+    const Vec2 size(bitmap.width - 2 * border, bitmap.height - 2 * border);
+    return {Vec2(area.left - border, size.y - (area.bottom - border)) / size,
+            Vec2(area.right - border, size.y - (area.top - border)) / size};
+}
 
 }  // namespace
 
@@ -89,7 +99,9 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, int level) {
         Retire(std::move(single.texture));
         single.texture = Create(bitmap.width, bitmap.height);
         SDL_UpdateTexture(single.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-        single.region = {.texture = single.texture.get(), .opaque = sprite.opaque};
+        single.region = {.texture = single.texture.get(),
+                         .opaque = sprite.opaque,
+                         .opaqueMiddle = sprite.opaque ? Painter::kWholeSprite : OpaqueFractions(bitmap, 0)};
     }
     return single.region;
 }
@@ -103,7 +115,7 @@ const TextureRegion& Textures::OfVideo(const VideoFrame& frame) {
     if (width != frame.width || height != frame.height) {
         Retire(std::move(single.texture));
         single = {.texture = Create(frame.width, frame.height, SDL_PIXELFORMAT_IYUV), .lastDrawn = frame_};
-        single.region = {.texture = single.texture.get(), .opaque = true};
+        single.region = {.texture = single.texture.get(), .opaque = true, .opaqueMiddle = Painter::kWholeSprite};
     }
     if (std::exchange(single.content, frame.number) != frame.number) {
         const auto& [y, u, v] = frame.planes;
@@ -118,6 +130,7 @@ const TextureRegion& Textures::White() {
         Bitmap dot(1, 1);
         dot.At(0, 0) = {255, 255, 255, 255};
         white_ = AddToAtlas(dot);
+        white_->opaqueMiddle = Painter::kWholeSprite;
     }
     return *white_;
 }
@@ -146,8 +159,10 @@ TextureRegion Textures::AddBordered(const Bitmap& bordered) {
     const SDL_Rect place{shelf.usedWidth, shelf.top, bordered.width, bordered.height};
     shelf.usedWidth += bordered.width;
     SDL_UpdateTexture(shelf.page, &place, bordered.pixels.data(), bordered.width * 4);
-    return {shelf.page, Vec2(place.x + 1, place.y + place.h - 1) / Vec2(kPageSide),
-            Vec2(place.x + place.w - 1, place.y + 1) / Vec2(kPageSide)};
+    return {.texture = shelf.page,
+            .bottomLeft = Vec2(place.x + 1, place.y + place.h - 1) / Vec2(kPageSide),
+            .topRight = Vec2(place.x + place.w - 1, place.y + 1) / Vec2(kPageSide),
+            .opaqueMiddle = OpaqueFractions(bordered, 1)};
 }
 
 Textures::Shelf& Textures::ShelfFor(int width, int height) {
