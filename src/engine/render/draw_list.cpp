@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
+#include <tuple>
+#include <utility>
 
 #include "engine/scene/screen.h"
 
@@ -50,40 +53,62 @@ void DrawList::DropHidden() {
 
     // From the front: what each rectangle leaves to draw, in pieces; none when it is wholly hidden.
     std::vector<Rect> hiding;
-    std::vector<std::vector<Rect>> pieces(rectangles_.size());
+    std::vector<Rect> pieces;
+    std::vector<std::size_t> firstPiece(rectangles_.size() + 1);
+    bool changed = false;
     for (std::size_t r = rectangles_.size(); r-- > 0;) {
         const Rectangle& rectangle = rectangles_[r];
         const Rect clip = ClipInWindow(batches_[rectangle.batch]);
         const Rect bounds = boundsOf(rectangle.firstVertex);
-        const auto hidden = [&](const Rect& piece) {
-            return std::ranges::any_of(hiding, [&](const Rect& by) { return contains(by, piece.Intersection(clip)); });
-        };
-        if (!hidden(bounds)) {
+        const Rect shown = bounds.Intersection(clip);
+        // Pieces are gathered from the back, and reversed at the end.
+        const std::size_t before = pieces.size();
+        const Rect* largest = nullptr;
+        float largestSize = 0;
+        bool hidden = false;
+        for (const Rect& by : hiding) {
+            const float covered = size(by.Intersection(bounds));
+            if (covered <= 0) continue;
+            if (contains(by, shown)) {
+                hidden = true;
+                break;
+            }
+            if (covered > largestSize) std::tie(largest, largestSize) = std::pair(&by, covered);
+        }
+        if (!hidden) {
             // Cut out the largest hidden part, along whole pixels, so that every pixel left is drawn as before. A
             // blend of colours would change where it is cut.
-            const Rect* largest = nullptr;
-            for (const Rect& by : hiding) {
-                if (!largest || size(by.Intersection(bounds)) > size(largest->Intersection(bounds))) largest = &by;
-            }
             const SDL_Vertex* corners = &vertices_[rectangle.firstVertex];
             const bool oneColour = std::all_of(corners, corners + 6, [&](const SDL_Vertex& vertex) {
                 return std::memcmp(&vertex.color, &corners->color, sizeof vertex.color) == 0;
             });
-            const Rect cut = largest ? largest->Intersection(bounds) : Rect{};
-            if (!oneColour || size(cut) <= 0 || size(cut) < size(bounds) / 4) {
-                pieces[r].push_back(bounds);
+            if (!largest || !oneColour || largestSize < size(bounds) / 4) {
+                pieces.push_back(bounds);
             } else {
-                const Rect around[] = {{bounds.min, {bounds.max.x, cut.min.y}},
-                                       {{bounds.min.x, cut.max.y}, bounds.max},
+                const Rect cut = largest->Intersection(bounds);
+                const Rect around[] = {{{cut.max.x, cut.min.y}, {bounds.max.x, cut.max.y}},
                                        {{bounds.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
-                                       {{cut.max.x, cut.min.y}, {bounds.max.x, cut.max.y}}};
+                                       {{bounds.min.x, cut.max.y}, bounds.max},
+                                       {bounds.min, {bounds.max.x, cut.min.y}}};
                 for (const Rect& piece : around) {
-                    if (!piece.IsEmpty() && !hidden(piece)) pieces[r].push_back(piece);
+                    const Rect pieceShown = piece.Intersection(clip);
+                    const auto hides = [&](const Rect& by) { return contains(by, pieceShown); };
+                    if (!piece.IsEmpty() && !std::ranges::any_of(hiding, hides)) pieces.push_back(piece);
                 }
             }
         }
+        changed = changed || pieces.size() != before + 1 || pieces.back() != bounds;
+        firstPiece[r] = pieces.size() - before;
         if (!rectangle.hides.IsEmpty()) hiding.push_back(rectangle.hides.Intersection(clip));
     }
+    if (!changed) {
+        rectangles_.clear();
+        return;
+    }
+    std::ranges::reverse(pieces);
+    // From counts to where each rectangle's pieces begin.
+    std::size_t at = 0;
+    for (std::size_t& first : firstPiece) at += std::exchange(first, at);
 
     std::vector<SDL_Vertex> kept;
     kept.reserve(vertices_.size());
@@ -98,7 +123,9 @@ void DrawList::DropHidden() {
                 continue;
             }
             const Rect bounds = boundsOf(v);
-            const std::vector<Rect>& left = pieces[next++];
+            const std::span left(pieces.begin() + static_cast<std::ptrdiff_t>(firstPiece[next]),
+                                 pieces.begin() + static_cast<std::ptrdiff_t>(firstPiece[next + 1]));
+            ++next;
             if (left.size() == 1 && left.front() == bounds) {
                 kept.insert(kept.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(v),
                             vertices_.begin() + static_cast<std::ptrdiff_t>(v + 6));
