@@ -34,82 +34,120 @@ void DrawList::MarkRectangle(const Rect& hides) {
     rectangles_.push_back({vertices_.size() - 6, batches_.size() - 1, hides});
 }
 
+namespace {
+
+Rect QuadBounds(const SDL_Vertex* quad) {
+    Rect bounds{Vec2(quad->position.x, quad->position.y), Vec2(quad->position.x, quad->position.y)};
+    for (const SDL_Vertex* vertex = quad; vertex != quad + 6; ++vertex) {
+        const Vec2 at(vertex->position.x, vertex->position.y);
+        bounds = {glm::min(bounds.min, at), glm::max(bounds.max, at)};
+    }
+    return bounds;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return inner.IsEmpty() || (outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+                               inner.max.y <= outer.max.y);
+}
+
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0.f : rect.Size().x * rect.Size().y;
+}
+
+bool SameColourQuad(const SDL_Vertex* quad) {
+    return std::all_of(quad, quad + 6, [&](const SDL_Vertex& vertex) {
+        return std::memcmp(&vertex.color, &quad->color, sizeof vertex.color) == 0;
+    });
+}
+
+/// The parts of `bounds` around `cut` that nothing in `hiding` covers.
+void CutAround(const Rect& bounds, const Rect& cut, const Rect& clip, std::span<const Rect> hiding,
+               std::vector<Rect>& pieces) {
+    const Rect around[] = {{{cut.max.x, cut.min.y}, {bounds.max.x, cut.max.y}},
+                           {{bounds.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
+                           {{bounds.min.x, cut.max.y}, bounds.max},
+                           {bounds.min, {bounds.max.x, cut.min.y}}};
+    for (const Rect& piece : around) {
+        const Rect pieceShown = piece.Intersection(clip);
+        const auto hides = [&](const Rect& by) { return Encloses(by, pieceShown); };
+        if (!piece.IsEmpty() && !std::ranges::any_of(hiding, hides)) pieces.push_back(piece);
+    }
+}
+
+/// The pieces of a rectangle, each with the picture coordinates that it had in the whole.
+void PushPieces(const SDL_Vertex* quad, std::span<const Rect> pieces, std::vector<SDL_Vertex>& kept) {
+    // The picture's coordinates are a linear function of the position over the whole rectangle.
+    const SDL_Vertex& a = quad[0];
+    const SDL_Vertex& c = quad[2];
+    const glm::dvec2 from(a.position.x, a.position.y);
+    const glm::dvec2 span = glm::dvec2(c.position.x, c.position.y) - from;
+    const glm::dvec2 uvFrom(a.tex_coord.x, a.tex_coord.y);
+    const glm::dvec2 uvSpan = glm::dvec2(c.tex_coord.x, c.tex_coord.y) - uvFrom;
+    const auto at = [&](float x, float y) {
+        const glm::dvec2 uv = uvFrom + (glm::dvec2(x, y) - from) / span * uvSpan;
+        return SDL_Vertex{{x, y}, a.color, {static_cast<float>(uv.x), static_cast<float>(uv.y)}};
+    };
+    for (const Rect& piece : pieces) {
+        const SDL_Vertex corners[] = {at(piece.min.x, piece.min.y), at(piece.max.x, piece.min.y),
+                                      at(piece.max.x, piece.max.y), at(piece.min.x, piece.max.y)};
+        for (const int corner : {0, 1, 2, 2, 3, 0}) kept.push_back(corners[corner]);
+    }
+}
+
+}  // namespace
+
 void DrawList::DropHidden() {
     if (rectangles_.empty()) return;
-    const auto boundsOf = [&](std::size_t first) {
-        Rect bounds{Vec2(vertices_[first].position.x, vertices_[first].position.y), {}};
-        bounds.max = bounds.min;
-        for (std::size_t i = first; i < first + 6; ++i) {
-            const Vec2 at(vertices_[i].position.x, vertices_[i].position.y);
-            bounds = {glm::min(bounds.min, at), glm::max(bounds.max, at)};
-        }
-        return bounds;
-    };
-    const auto contains = [](const Rect& outer, const Rect& inner) {
-        return inner.IsEmpty() || (outer.min.x <= inner.min.x && outer.min.y <= inner.min.y &&
-                                   inner.max.x <= outer.max.x && inner.max.y <= outer.max.y);
-    };
-    const auto size = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.Size().x * rect.Size().y; };
-
-    // From the front: what each rectangle leaves to draw, in pieces; none when it is wholly hidden.
-    std::vector<Rect> hiding;
     std::vector<Rect> pieces;
     std::vector<std::size_t> firstPiece(rectangles_.size() + 1);
+    if (LeftToDraw(pieces, firstPiece)) Rebuild(pieces, firstPiece);
+    rectangles_.clear();
+}
+
+bool DrawList::LeftToDraw(std::vector<Rect>& pieces, std::vector<std::size_t>& firstPiece) const {
+    // From the front: what each rectangle leaves to draw, in pieces; none when it is wholly hidden.
+    std::vector<Rect> hiding;
     bool changed = false;
     for (std::size_t r = rectangles_.size(); r-- > 0;) {
         const Rectangle& rectangle = rectangles_[r];
         const Rect clip = ClipInWindow(batches_[rectangle.batch]);
-        const Rect bounds = boundsOf(rectangle.firstVertex);
-        const Rect shown = bounds.Intersection(clip);
+        const Rect bounds = QuadBounds(&vertices_[rectangle.firstVertex]);
         // Pieces are gathered from the back, and reversed at the end.
         const std::size_t before = pieces.size();
-        const Rect* largest = nullptr;
-        float largestSize = 0;
-        bool hidden = false;
-        for (const Rect& by : hiding) {
-            const float covered = size(by.Intersection(bounds));
-            if (covered <= 0) continue;
-            if (contains(by, shown)) {
-                hidden = true;
-                break;
-            }
-            if (covered > largestSize) std::tie(largest, largestSize) = std::pair(&by, covered);
-        }
-        if (!hidden) {
-            // Cut out the largest hidden part, along whole pixels, so that every pixel left is drawn as before. A
-            // blend of colours would change where it is cut.
-            const SDL_Vertex* corners = &vertices_[rectangle.firstVertex];
-            const bool oneColour = std::all_of(corners, corners + 6, [&](const SDL_Vertex& vertex) {
-                return std::memcmp(&vertex.color, &corners->color, sizeof vertex.color) == 0;
-            });
-            if (!largest || !oneColour || largestSize < size(bounds) / 4) {
-                pieces.push_back(bounds);
-            } else {
-                const Rect cut = largest->Intersection(bounds);
-                const Rect around[] = {{{cut.max.x, cut.min.y}, {bounds.max.x, cut.max.y}},
-                                       {{bounds.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
-                                       {{bounds.min.x, cut.max.y}, bounds.max},
-                                       {bounds.min, {bounds.max.x, cut.min.y}}};
-                for (const Rect& piece : around) {
-                    const Rect pieceShown = piece.Intersection(clip);
-                    const auto hides = [&](const Rect& by) { return contains(by, pieceShown); };
-                    if (!piece.IsEmpty() && !std::ranges::any_of(hiding, hides)) pieces.push_back(piece);
-                }
-            }
-        }
+        LeftOf(rectangle, bounds, clip, hiding, pieces);
         changed = changed || pieces.size() != before + 1 || pieces.back() != bounds;
         firstPiece[r] = pieces.size() - before;
         if (!rectangle.hides.IsEmpty()) hiding.push_back(rectangle.hides.Intersection(clip));
     }
-    if (!changed) {
-        rectangles_.clear();
-        return;
-    }
+    if (!changed) return false;
     std::ranges::reverse(pieces);
     // From counts to where each rectangle's pieces begin.
     std::size_t at = 0;
     for (std::size_t& first : firstPiece) at += std::exchange(first, at);
+    return true;
+}
 
+void DrawList::LeftOf(const Rectangle& rectangle, const Rect& bounds, const Rect& clip, std::span<const Rect> hiding,
+                      std::vector<Rect>& pieces) const {
+    const Rect shown = bounds.Intersection(clip);
+    const Rect* largest = nullptr;
+    float largestSize = 0;
+    for (const Rect& by : hiding) {
+        const float covered = AreaOf(by.Intersection(bounds));
+        if (covered <= 0) continue;
+        if (Encloses(by, shown)) return;
+        if (covered > largestSize) std::tie(largest, largestSize) = std::pair(&by, covered);
+    }
+    // Cut out the largest hidden part, along whole pixels, so that every pixel left is drawn as before. A blend of
+    // colours would change where it is cut.
+    if (!largest || !SameColourQuad(&vertices_[rectangle.firstVertex]) || largestSize < AreaOf(bounds) / 4) {
+        pieces.push_back(bounds);
+    } else {
+        CutAround(bounds, largest->Intersection(bounds), clip, hiding, pieces);
+    }
+}
+
+void DrawList::Rebuild(const std::vector<Rect>& pieces, const std::vector<std::size_t>& firstPiece) {
     std::vector<SDL_Vertex> kept;
     kept.reserve(vertices_.size());
     std::size_t next = 0;
@@ -122,36 +160,19 @@ void DrawList::DropHidden() {
                 kept.push_back(vertices_[v++]);
                 continue;
             }
-            const Rect bounds = boundsOf(v);
             const std::span left(pieces.begin() + static_cast<std::ptrdiff_t>(firstPiece[next]),
                                  pieces.begin() + static_cast<std::ptrdiff_t>(firstPiece[next + 1]));
             ++next;
-            if (left.size() == 1 && left.front() == bounds) {
+            if (left.size() == 1 && left.front() == QuadBounds(&vertices_[v])) {
                 kept.insert(kept.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(v),
                             vertices_.begin() + static_cast<std::ptrdiff_t>(v + 6));
             } else {
-                // The picture's coordinates are a linear function of the position over the whole rectangle.
-                const SDL_Vertex& a = vertices_[v];
-                const SDL_Vertex& c = vertices_[v + 2];
-                const glm::dvec2 from(a.position.x, a.position.y);
-                const glm::dvec2 span = glm::dvec2(c.position.x, c.position.y) - from;
-                const glm::dvec2 uvFrom(a.tex_coord.x, a.tex_coord.y);
-                const glm::dvec2 uvSpan = glm::dvec2(c.tex_coord.x, c.tex_coord.y) - uvFrom;
-                const auto at = [&](float x, float y) {
-                    const glm::dvec2 uv = uvFrom + (glm::dvec2(x, y) - from) / span * uvSpan;
-                    return SDL_Vertex{{x, y}, a.color, {static_cast<float>(uv.x), static_cast<float>(uv.y)}};
-                };
-                for (const Rect& piece : left) {
-                    const SDL_Vertex quad[] = {at(piece.min.x, piece.min.y), at(piece.max.x, piece.min.y),
-                                               at(piece.max.x, piece.max.y), at(piece.min.x, piece.max.y)};
-                    for (const int corner : {0, 1, 2, 2, 3, 0}) kept.push_back(quad[corner]);
-                }
+                PushPieces(&vertices_[v], left, kept);
             }
             v += 6;
         }
     }
     vertices_ = std::move(kept);
-    rectangles_.clear();
 }
 
 void DrawList::Submit(SDL_Renderer* renderer) const {

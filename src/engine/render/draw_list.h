@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <SDL.h>
@@ -45,6 +46,12 @@ private:
 
     /// In whole window pixels, as the renderer clips.
     Rect ClipInWindow(const Batch& batch) const;
+    /// The pieces that each rectangle leaves to draw, and where each one's begin; false when nothing is hidden.
+    bool LeftToDraw(std::vector<Rect>& pieces, std::vector<std::size_t>& firstPiece) const;
+    /// Adds what a rectangle leaves to draw under what `hiding` covers: itself, its pieces, or nothing.
+    void LeftOf(const Rectangle& rectangle, const Rect& bounds, const Rect& clip, std::span<const Rect> hiding,
+                std::vector<Rect>& pieces) const;
+    void Rebuild(const std::vector<Rect>& pieces, const std::vector<std::size_t>& firstPiece);
 
     Transform toWindow_;
     Rect clip_;
