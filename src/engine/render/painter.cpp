@@ -40,7 +40,7 @@ void Painter::DrawSprite(const Sprite* sprite, const Rect& rect, Color color, co
     DrawRegion(RegionOf(sprite, std::max(stretch.x, stretch.y)), rect, color, color, part);
 }
 
-void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible) {
+void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible, bool hollow) {
     if (color.a <= 0 || list_.IsClippedAway(transform.Bounds(visible))) return;
     const Insets& slices = sprite.slices;
     const Vec2 borders(slices.left + slices.right, slices.top + slices.bottom);
@@ -54,6 +54,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, co
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
+            if (hollow && row == 1 && column == 1) continue;
             const Rect cell{{x.position[column], y.position[row]}, {x.position[column + 1], y.position[row + 1]}};
             const Rect shown = cell.Intersection(visible);
             if (shown.IsEmpty()) continue;

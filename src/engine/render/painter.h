@@ -30,8 +30,8 @@ public:
 
     /// A null sprite draws the plain colour.
     void DrawSprite(const Sprite* sprite, const Rect& rect, Color color, const Rect& part = kWholeSprite);
-    /// Stretches the sprite over `rect`, keeping the size of its slices.
-    void DrawSliced(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible);
+    /// Stretches the sprite over `rect`, keeping the size of its slices. A `hollow` one leaves out its middle slice.
+    void DrawSliced(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible, bool hollow = false);
     void DrawMesh(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> triangles);
     void DrawMesh(const TextureRegion& region, std::span<const Vertex> vertices, std::span<const int> triangles);
     void DrawRegion(const TextureRegion& region, const Rect& rect, Color top, Color bottom,

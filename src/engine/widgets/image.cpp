@@ -12,6 +12,7 @@ void Image::Load(Attributes& attributes) {
     Graphic::Load(attributes);
     if (const auto path = attributes.Take("sprite")) SetSprite(path->empty() ? nullptr : Sprite::Load(*path));
     attributes.Read("fill", fill);
+    attributes.Read("hollow", hollow);
     attributes.ReadChoice("mode", mode,
                           {{"stretch", Mode::Stretch},
                            {"fit", Mode::Fit},
@@ -62,7 +63,7 @@ void Image::Draw(Painter& painter, const Rect& rect) {
         const Vec2 scales = rect.Size() / sprite_->size;
         painter.DrawSprite(sprite_, Rect::Around(rect.Centre(), sprite_->size * std::min(scales.x, scales.y)), color);
     } else {
-        painter.DrawSliced(*sprite_, rect, color, visible);
+        painter.DrawSliced(*sprite_, rect, color, visible, hollow && painter.alpha >= 1);
     }
 }
 

@@ -33,6 +33,9 @@ public:
     float fill = 1;
     /// Drawn in place of the sprite.
     std::optional<Material> material;
+    /// A sliced sprite whose middle something opaque above it always covers, such as a card's shadow. Its middle
+    /// is left out while the node is fully opaque, since then it cannot be seen.
+    bool hollow = false;
 
 private:
     void DrawRound(Painter& painter, const Rect& rect) const;
