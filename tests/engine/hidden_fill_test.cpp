@@ -47,7 +47,7 @@ bool Same(SDL_Color a, SDL_Color b) {
 }
 
 /// How often the triangles of one colour, all three corners, cover each pixel centre of a 100-pixel square.
-std::vector<int> Coverage(const std::vector<SDL_Vertex>& vertices, SDL_Color colour) {
+std::vector<int> TimesCovered(const std::vector<SDL_Vertex>& vertices, SDL_Color colour) {
     std::vector<int> covered(100 * 100, 0);
     for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
         if (!Same(vertices[i].color, colour) || !Same(vertices[i + 1].color, colour) ||
@@ -93,14 +93,14 @@ TEST(HiddenFill, WhatLaterOpaqueRectanglesHideIsLeftOutAndTheRestDrawnOnce) {
         for (const int i : {0, 1, 2, 2, 3, 0}) out.push_back(quad[i]);
         list.MarkRectangle(placed.hides);
     }
-    const std::vector<int> shadowBefore = Coverage(list.Vertices(), kGrey);
-    const std::vector<int> cardBefore = Coverage(list.Vertices(), kWhite);
+    const std::vector<int> shadowBefore = TimesCovered(list.Vertices(), kGrey);
+    const std::vector<int> cardBefore = TimesCovered(list.Vertices(), kWhite);
     list.DropHidden();
 
     // The card and the gradient, whose colours would change where it was cut, stay whole.
-    EXPECT_EQ(Coverage(list.Vertices(), kWhite), cardBefore);
-    EXPECT_EQ(std::ranges::count(Coverage(list.Vertices(), kBlue), 0), 100 * 100);
-    const std::vector<int> shadowAfter = Coverage(list.Vertices(), kGrey);
+    EXPECT_EQ(TimesCovered(list.Vertices(), kWhite), cardBefore);
+    EXPECT_EQ(std::ranges::count(TimesCovered(list.Vertices(), kBlue), 0), 100 * 100);
+    const std::vector<int> shadowAfter = TimesCovered(list.Vertices(), kGrey);
     for (int y = 0; y < 100; ++y) {
         for (int x = 0; x < 100; ++x) {
             const bool hidden = card.hides.Contains({x + 0.5f, y + 0.5f});

@@ -34,6 +34,14 @@ TEST_F(Pictures, DecodeEachHalvingOffTheFrameAndNothingForABrokenFile) {
         EXPECT_EQ((*waited)[level].width, bordered.width) << level;
     }
 
+    // A part at a size, as a large picture is held: one picture, with what shows of it square by square.
+    const Bitmap::Area part{10, 20, 110, 220};
+    const std::optional<PictureDecoder::Pictures> shrunk =
+        decoder.Take({.sprite = back, .part = part, .width = 40, .height = 80}, true);
+    ASSERT_TRUE(shrunk && shrunk->size() == 1);
+    EXPECT_EQ(shrunk->front().pixels, whole->Resized(part, 40, 80).pixels);
+    EXPECT_TRUE(shrunk->front().coverage);
+
     const Sprite broken{.file = "GUI/Atlas/none.png", .index = -2};
     const std::optional<PictureDecoder::Pictures> none = decoder.Take({.sprite = &broken, .level = 0}, true);
     ASSERT_TRUE(none);

@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL_image.h>
 
@@ -41,6 +42,70 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
+namespace {
+
+/// The source pixels that one pixel of a shrunk row or column covers, from `first`, and how much of each.
+struct Taps {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Taps> TapsAlong(int start, int length, int count) {
+    std::vector<Taps> all(count);
+    const double step = static_cast<double>(length) / count;
+    for (int i = 0; i < count; ++i) {
+        const double begin = start + i * step;
+        const double end = std::min(begin + step, static_cast<double>(start + length));
+        Taps& taps = all[i];
+        taps.first = static_cast<int>(begin);
+        for (int source = taps.first; source < end; ++source) {
+            const double covered = std::min<double>(source + 1, end) - std::max<double>(source, begin);
+            taps.weights.push_back(static_cast<float>(covered / step));
+        }
+    }
+    return all;
+}
+
+using Sum = std::array<float, 4>;
+
+void Add(Sum& sum, const auto& pixel, float weight) {
+    for (int c = 0; c < 4; ++c) sum[c] += static_cast<float>(pixel[c]) * weight;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Resized(const Area& area, int width, int height) const {
+    const int areaWidth = area.right - area.left;
+    const int areaHeight = area.bottom - area.top;
+    width = std::clamp(width, 1, areaWidth);
+    height = std::clamp(height, 1, areaHeight);
+    const std::vector<Taps> columns = TapsAlong(area.left, areaWidth, width);
+    const std::vector<Taps> rows = TapsAlong(area.top, areaHeight, height);
+
+    // Each output row sums its source rows, each averaged across first: a row of memory, not the whole area.
+    std::vector<Sum> down(width);
+    Bitmap resized(width, height);
+    for (int y = 0; y < height; ++y) {
+        std::ranges::fill(down, Sum{});
+        for (std::size_t k = 0; k < rows[y].weights.size(); ++k) {
+            const Pixel* row = &At(0, rows[y].first + static_cast<int>(k));
+            for (int x = 0; x < width; ++x) {
+                Sum sum{};
+                for (std::size_t j = 0; j < columns[x].weights.size(); ++j) {
+                    Add(sum, row[columns[x].first + static_cast<int>(j)], columns[x].weights[j]);
+                }
+                Add(down[x], sum, rows[y].weights[k]);
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            for (int c = 0; c < 4; ++c) {
+                resized.At(x, y)[c] = static_cast<std::uint8_t>(std::clamp(std::lround(down[x][c]), 0L, 255L));
+            }
+        }
+    }
+    return resized;
+}
+
 Bitmap Bitmap::Bordered() const {
     Bitmap bordered(width + 2, height + 2);
     for (int y = 0; y < bordered.height; ++y) {
@@ -50,6 +115,28 @@ Bitmap Bitmap::Bordered() const {
         bordered.At(width + 1, y) = row[width - 1];
     }
     return bordered;
+}
+
+Coverage::Coverage(const Bitmap& bitmap)
+    : columns((bitmap.width + kSquare - 1) / kSquare),
+      rows((bitmap.height + kSquare - 1) / kSquare),
+      squares(static_cast<std::size_t>(columns) * rows) {
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            bool clear = true;
+            bool opaque = true;
+            for (int y = std::max(row * kSquare - 1, 0); y < std::min((row + 1) * kSquare + 1, bitmap.height); ++y) {
+                for (int x = std::max(column * kSquare - 1, 0); x < std::min((column + 1) * kSquare + 1, bitmap.width);
+                     ++x) {
+                    const std::uint8_t alpha = bitmap.At(x, y)[3];
+                    clear = clear && alpha == 0;
+                    opaque = opaque && alpha == 255;
+                }
+            }
+            squares[static_cast<std::size_t>(row) * columns + column] =
+                clear ? Kind::Clear : (opaque ? Kind::Opaque : Kind::Mixed);
+        }
+    }
 }
 
 Bitmap::Area Bitmap::FindOpaqueMiddle() const {

@@ -8,6 +8,22 @@
 
 namespace engine {
 
+struct Bitmap;
+
+/// What shows of a picture, square by square: squares of which nothing shows need not be drawn, and wholly opaque
+/// ones need no blending. A square counts the pixels around it that filtering mixes in.
+struct Coverage {
+    enum class Kind : std::uint8_t { Clear, Opaque, Mixed };
+
+    static constexpr int kSquare = 32;
+
+    explicit Coverage(const Bitmap& bitmap);
+    Kind At(int column, int row) const { return squares[static_cast<std::size_t>(row) * columns + column]; }
+
+    int columns, rows;
+    std::vector<Kind> squares;
+};
+
 /// Premultiplied RGBA pixels, top row first.
 struct Bitmap {
     using Pixel = std::array<std::uint8_t, 4>;
@@ -26,7 +42,10 @@ struct Bitmap {
     /// Pixels, from the top left, that end before `right` and `bottom`.
     struct Area {
         int left = 0, top = 0, right = 0, bottom = 0;
+        auto operator<=>(const Area&) const = default;
     };
+    /// The pixels of `area` averaged down to `width` by `height`, or as they are along an axis that would grow.
+    Bitmap Resized(const Area& area, int width, int height) const;
     /// A large rectangle about the middle whose pixels, and every pixel that filtering mixes into them, are wholly
     /// opaque; empty when the middle is not.
     Area FindOpaqueMiddle() const;
@@ -34,8 +53,9 @@ struct Bitmap {
     int width;
     int height;
     std::vector<Pixel> pixels;
-    /// Left empty until someone finds it, since it reads every pixel.
+    /// Left empty until someone finds them, since they read every pixel.
     Area opaqueMiddle;
+    std::optional<Coverage> coverage;
 };
 
 }  // namespace engine

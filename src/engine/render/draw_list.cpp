@@ -17,10 +17,12 @@ void DrawList::Clear() {
     rectangles_.clear();
 }
 
-std::vector<SDL_Vertex>& DrawList::TrianglesFor(SDL_Texture* texture, bool blended) {
+std::vector<SDL_Vertex>& DrawList::TrianglesFor(SDL_Texture* texture, bool blended, bool pixelForPixel) {
     const Batch* last = batches_.empty() ? nullptr : &batches_.back();
-    if (!last || last->texture != texture || last->blended != blended || last->clip != clip_) {
-        batches_.push_back({texture, blended, clip_, vertices_.size()});
+    const Batch next{texture, blended, pixelForPixel, clip_, vertices_.size()};
+    if (!last || std::tie(last->texture, last->blended, last->pixelForPixel, last->clip) !=
+                     std::tie(next.texture, next.blended, next.pixelForPixel, next.clip)) {
+        batches_.push_back(next);
     }
     return vertices_;
 }
@@ -92,6 +94,14 @@ void PushPieces(const SDL_Vertex* quad, std::span<const Rect> pieces, std::vecto
                                       at(piece.max.x, piece.max.y), at(piece.min.x, piece.max.y)};
         for (const int corner : {0, 1, 2, 2, 3, 0}) kept.push_back(corners[corner]);
     }
+}
+
+/// A texture's filtering changes at once, not in turn with what is queued, so the queue is drawn first.
+void SetScaleMode(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode mode) {
+    SDL_ScaleMode current = SDL_ScaleModeLinear;
+    if (!texture || (SDL_GetTextureScaleMode(texture, &current) == 0 && current == mode)) return;
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(texture, mode);
 }
 
 }  // namespace
@@ -189,6 +199,7 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
         if (SDL_RectEmpty(&clip) || end == batch.firstVertex) continue;
         SDL_RenderSetClipRect(renderer, &clip);
         SDL_SetTextureBlendMode(batch.texture, batch.blended ? premultiplied : SDL_BLENDMODE_NONE);
+        SetScaleMode(renderer, batch.texture, batch.pixelForPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_SetRenderDrawBlendMode(renderer, premultiplied);
         SDL_RenderGeometry(renderer, batch.texture, vertices_.data() + batch.firstVertex,
                            static_cast<int>(end - batch.firstVertex), nullptr, 0);

@@ -21,8 +21,8 @@ public:
     std::size_t VertexCount() const { return vertices_.size(); }
     const std::vector<SDL_Vertex>& Vertices() const { return vertices_; }
 
-    /// The vertices for further triangles go here, three each.
-    std::vector<SDL_Vertex>& TrianglesFor(SDL_Texture* texture, bool blended);
+    /// The vertices for further triangles go here, three each. `pixelForPixel` ones are drawn unfiltered.
+    std::vector<SDL_Vertex>& TrianglesFor(SDL_Texture* texture, bool blended, bool pixelForPixel = false);
     /// The last six vertices are an upright rectangle, which hides whatever was added before under `hides`, in window
     /// pixels.
     void MarkRectangle(const Rect& hides);
@@ -34,6 +34,7 @@ private:
     struct Batch {
         SDL_Texture* texture;
         bool blended;
+        bool pixelForPixel;
         Rect clip;
         std::size_t firstVertex;
     };

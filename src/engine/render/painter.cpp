@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/textures.h"
 
@@ -30,14 +31,15 @@ float Painter::PixelsPerUnit() const {
     return list_.PixelsPerUnit() * std::max(scale.x, scale.y);
 }
 
-const TextureRegion& Painter::RegionOf(const Sprite* sprite, float stretch) {
-    return sprite ? textures_.OfSprite(*sprite, PixelsPerUnit() * stretch) : textures_.White();
+const TextureRegion& Painter::RegionOf(const Sprite* sprite, float stretch, const Rect& part, Vec2 restSize) {
+    return sprite ? textures_.OfSprite(*sprite, PixelsPerUnit() * stretch, part, restSize) : textures_.White();
 }
 
 void Painter::DrawSprite(const Sprite* sprite, const Rect& rect, Color color, const Rect& part) {
     if (color.a <= 0 || list_.IsClippedAway(transform.Bounds(rect))) return;
     const Vec2 stretch = sprite ? rect.Size() / (sprite->size * part.Size()) : Vec2(1);
-    DrawRegion(RegionOf(sprite, std::max(stretch.x, stretch.y)), rect, color, color, part);
+    const Vec2 restSize = rect.Size() * list_.PixelsPerUnit();
+    DrawRegion(RegionOf(sprite, std::max(stretch.x, stretch.y), part, restSize), rect, color, color, part);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible, bool hollow) {
@@ -50,7 +52,10 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, co
     const Stops x = StopsOf(rect.min.x, rect.max.x, slices.left, slices.right, sprite.size.x, shrink);
     const Stops y = StopsOf(rect.min.y, rect.max.y, slices.bottom, slices.top, sprite.size.y, shrink);
     const Vec2 stretch = rect.Size() / sprite.size;
-    const TextureRegion& region = RegionOf(&sprite, borders == Vec2() ? std::max(stretch.x, stretch.y) : 1);
+    const bool stretched = borders == Vec2();
+    const TextureRegion& region =
+        stretched ? RegionOf(&sprite, std::max(stretch.x, stretch.y), kWholeSprite, rect.Size() * list_.PixelsPerUnit())
+                  : RegionOf(&sprite, 1);
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -72,12 +77,48 @@ void Painter::DrawMesh(const Sprite* sprite, std::span<const Vertex> vertices, s
 }
 
 void Painter::DrawRegion(const TextureRegion& region, const Rect& rect, Color top, Color bottom, const Rect& part) {
+    const bool upright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
+    if (region.coverage && upright && top == bottom) return DrawBySquares(region, rect, top, part);
+    DrawQuad(region, rect, top, bottom, part);
+}
+
+void Painter::DrawBySquares(const TextureRegion& region, const Rect& rect, Color color, const Rect& part) {
+    const Coverage& coverage = *region.coverage;
+    const Vec2 span = region.topRight - region.bottomLeft;
+    const auto fractionAt = [&](int column, int row) {
+        const Vec2 texel = glm::min(Vec2(column, row) * static_cast<float>(Coverage::kSquare), region.texels);
+        return (texel / region.texels - region.bottomLeft) / span;
+    };
+    // The opaque runs of squares first, then the rest: they do not overlap, and so take two draw calls.
+    for (const Coverage::Kind kind : {Coverage::Kind::Opaque, Coverage::Kind::Mixed}) {
+        TextureRegion look = region;
+        look.coverage = nullptr;
+        look.opaque = kind == Coverage::Kind::Opaque;
+        look.opaqueMiddle = look.opaque ? kWholeSprite : Rect{};
+        for (int row = 0; row < coverage.rows; ++row) {
+            for (int column = 0, end = 0; column < coverage.columns; column = end) {
+                while (end < coverage.columns && coverage.At(end, row) == coverage.At(column, row)) ++end;
+                if (coverage.At(column, row) != kind) continue;
+                const Vec2 one = fractionAt(column, row);
+                const Vec2 other = fractionAt(end, row + 1);
+                const Rect piece = Rect{glm::min(one, other), glm::max(one, other)}.Intersection(part);
+                if (piece.IsEmpty()) continue;
+                const auto at = [&](Vec2 fraction) {
+                    return glm::mix(rect.min, rect.max, (fraction - part.min) / part.Size());
+                };
+                DrawQuad(look, {at(piece.min), at(piece.max)}, color, color, piece);
+            }
+        }
+    }
+}
+
+void Painter::DrawQuad(const TextureRegion& region, const Rect& rect, Color top, Color bottom, const Rect& part) {
     const auto at = rect.Corners();
     const auto uv = part.Corners();
     const Vertex corners[] = {{at[0], uv[0], bottom}, {at[1], uv[1], top}, {at[2], uv[2], top}, {at[3], uv[3], bottom}};
     constexpr int kQuad[] = {0, 1, 2, 2, 3, 0};
     const std::size_t before = list_.VertexCount();
-    DrawMesh(region, corners, kQuad);
+    Emit(region, corners, kQuad, PixelForPixel(region, rect, part));
     if (list_.VertexCount() != before + 6 || transform.xAxis.y != 0 || transform.yAxis.x != 0) return;
 
     // Where it is opaque, it hides what was drawn before: the pixels whose centres lie there.
@@ -98,12 +139,25 @@ void Painter::SetClip(const Rect& worldRect) {
     list_.SetClip(worldRect);
 }
 
+bool Painter::PixelForPixel(const TextureRegion& region, const Rect& rect, const Rect& part) const {
+    if (region.texels == Vec2() || transform.xAxis.y != 0 || transform.yAxis.x != 0) return false;
+    const Vec2 drawn = list_.ToWindow(transform * rect.max) - list_.ToWindow(transform * rect.min);
+    const Vec2 held = region.texels * (glm::mix(region.bottomLeft, region.topRight, part.max) -
+                                       glm::mix(region.bottomLeft, region.topRight, part.min));
+    return glm::all(glm::lessThan(glm::abs(glm::abs(drawn) - glm::abs(held)), Vec2(0.5f)));
+}
+
 void Painter::DrawMesh(const TextureRegion& region, std::span<const Vertex> vertices, std::span<const int> triangles) {
+    Emit(region, vertices, triangles, false);
+}
+
+void Painter::Emit(const TextureRegion& region, std::span<const Vertex> vertices, std::span<const int> triangles,
+                   bool pixelForPixel) {
     if (!region.texture || triangles.empty()) return;
     const bool solid = region.opaque && blend == Blend::Normal && alpha * vertices.front().color.a >= 1;
     // A veil covers the screen, and is much cheaper without a texture when there is no graphics card.
     const bool plain = &region == &textures_.White();
-    std::vector<SDL_Vertex>& out = list_.TrianglesFor(plain ? nullptr : region.texture, !solid);
+    std::vector<SDL_Vertex>& out = list_.TrianglesFor(plain ? nullptr : region.texture, !solid, pixelForPixel);
     for (const int index : triangles) {
         const Vertex& vertex = vertices[index];
         const Vec2 pixel = list_.ToWindow(transform * vertex.position);

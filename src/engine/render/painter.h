@@ -50,7 +50,16 @@ public:
     Blend blend = Blend::Normal;
 
 private:
-    const TextureRegion& RegionOf(const Sprite* sprite, float stretch);
+    /// A large sprite's texture holds `part` at `restSize` window pixels; see `Textures::OfSprite`.
+    const TextureRegion& RegionOf(const Sprite* sprite, float stretch, const Rect& part = kWholeSprite,
+                                  Vec2 restSize = {});
+    /// Whether the region's own texture lands pixel for pixel on the window, so that filtering would change nothing.
+    bool PixelForPixel(const TextureRegion& region, const Rect& rect, const Rect& part) const;
+    /// Leaves out the squares of which nothing shows, and draws the opaque ones unblended.
+    void DrawBySquares(const TextureRegion& region, const Rect& rect, Color color, const Rect& part);
+    void DrawQuad(const TextureRegion& region, const Rect& rect, Color top, Color bottom, const Rect& part);
+    void Emit(const TextureRegion& region, std::span<const Vertex> vertices, std::span<const int> triangles,
+              bool pixelForPixel);
 
     DrawList& list_;
     Textures& textures_;

@@ -25,8 +25,18 @@ constexpr int kUnclaimedRounds = 90;
 PictureDecoder::Pictures Decode(const PictureDecoder::Order& order) {
     std::optional<Bitmap> bitmap = Bitmap::Load(AssetFolder() / order.sprite->file);
     if (!bitmap) return {};
-    for (int i = 0; i < order.level; ++i) bitmap = bitmap->Halved();
     PictureDecoder::Pictures pictures;
+    if (order.width > 0) {
+        // A file of another size than baked is cut where it ends.
+        const Bitmap::Area& part = order.part;
+        const Bitmap::Area inside{std::min(part.left, bitmap->width - 1), std::min(part.top, bitmap->height - 1),
+                                  std::min(part.right, bitmap->width), std::min(part.bottom, bitmap->height)};
+        pictures.push_back(bitmap->Resized(inside, order.width, order.height));
+        pictures.back().opaqueMiddle = pictures.back().FindOpaqueMiddle();
+        if (!order.sprite->opaque) pictures.back().coverage.emplace(pictures.back());
+        return pictures;
+    }
+    for (int i = 0; i < order.level; ++i) bitmap = bitmap->Halved();
     for (int level = 0; level < order.levels; ++level) {
         if (level > 0) bitmap = bitmap->Halved();
         pictures.push_back(order.bordered ? bitmap->Bordered() : *bitmap);
@@ -51,7 +61,7 @@ std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order,
         for (int i = WorkerCount(); i > 0; --i)
             workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
-    const Key key{order.sprite->index, order.level};
+    const Key key{order.sprite->index, order.level, order.part, order.width, order.height};
     const auto emplaced = jobs_.try_emplace(key, Job{.order = order});
     const auto job = emplaced.first;
     if (emplaced.second) {

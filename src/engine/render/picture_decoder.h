@@ -19,13 +19,17 @@ struct Sprite;
 /// start with the first picture asked for, so a game that draws nothing decodes nothing.
 class PictureDecoder {
 public:
-    /// What a picture is asked for: its first halving, and how many halvings from there on.
+    /// What a picture is asked for: its first halving, and how many halvings from there on; or, with a `width`, one
+    /// part of it at that size.
     struct Order {
         const Sprite* sprite;
-        int level;
+        int level = 0;
         int levels = 1;
         /// With the edge pixels repeated, for an atlas.
         bool bordered = false;
+        /// In the file's pixels.
+        Bitmap::Area part;
+        int width = 0, height = 0;
     };
     /// Each halving from the first, or none when the file cannot be decoded.
     using Pictures = std::vector<Bitmap>;
@@ -39,7 +43,12 @@ public:
     void DropUnclaimed();
 
 private:
-    using Key = std::pair<int, int>;
+    struct Key {
+        int sprite, level;
+        Bitmap::Area part;
+        int width, height;
+        auto operator<=>(const Key&) const = default;
+    };
     struct Job {
         Order order;
         std::optional<Pictures> done;

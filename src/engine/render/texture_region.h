@@ -6,6 +6,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+struct Coverage;
+
 /// A picture's place in a texture. Without a texture nothing is drawn.
 struct TextureRegion {
     SDL_Texture* texture = nullptr;
@@ -15,6 +17,10 @@ struct TextureRegion {
     /// In fractions of the picture from its bottom left: a part that is wholly opaque, drawn filtered. Empty when
     /// none is known.
     Rect opaqueMiddle;
+    /// The size of the texture, when it holds this picture alone; then, drawn pixel for pixel, it needs no filtering.
+    Vec2 texels{};
+    /// What shows of it, square by square of the texture, when that is known.
+    const Coverage* coverage = nullptr;
 };
 
 }  // namespace engine

@@ -15,7 +15,6 @@ constexpr int kPageSide = 2048;
 constexpr std::size_t kMostPages = 4;
 constexpr float kLargestInAtlas = 640;
 constexpr int kIdleFrames = 90;
-constexpr int kVideoKey = -1;
 
 /// The smallest halving that is enlarged by at most a quarter, so that a page's opening bounce needs no other.
 int LevelFor(const Sprite& sprite, float pixelsPerUnit, int levels) {
@@ -34,6 +33,36 @@ Rect OpaqueFractions(const Bitmap& bitmap, int border) {
             Vec2(area.right - border, size.y - (area.top - border)) / size};
 }
 
+/// `inner`, in fractions of `outer`, as fractions of what `outer` is in.
+Rect Within(const Rect& outer, const Rect& inner) {
+    if (inner.IsEmpty()) return {};
+    return {outer.min + inner.min * outer.Size(), outer.min + inner.max * outer.Size()};
+}
+
+/// The file's pixels that `part`, in fractions from the bottom left, covers: whole pixels, outward.
+Bitmap::Area PixelsOf(const Rect& part, Vec2 filePixels) {
+    const Vec2 low = glm::clamp(glm::floor(part.min * filePixels), Vec2(0), filePixels);
+    const Vec2 high = glm::clamp(glm::ceil(part.max * filePixels), low + 1.f, filePixels);
+    return {static_cast<int>(low.x), static_cast<int>(filePixels.y - high.y), static_cast<int>(high.x),
+            static_cast<int>(filePixels.y - low.y)};
+}
+
+Rect FractionsOf(const Bitmap::Area& pixels, Vec2 filePixels) {
+    return {Vec2(pixels.left, filePixels.y - pixels.bottom) / filePixels,
+            Vec2(pixels.right, filePixels.y - pixels.top) / filePixels};
+}
+
+/// Whether a texture made for `held` can draw `wanted`: all of its part, enlarged or shrunk by at most a quarter.
+bool Serves(const auto& held, const auto& wanted) {
+    const auto scale = [](const auto& key) {
+        return Vec2(key.width, key.height) / Vec2(key.part.right - key.part.left, key.part.bottom - key.part.top);
+    };
+    const Vec2 ratio = scale(wanted) / scale(held);
+    return held.part.left <= wanted.part.left && held.part.top <= wanted.part.top &&
+           wanted.part.right <= held.part.right && wanted.part.bottom <= held.part.bottom &&
+           glm::all(glm::lessThanEqual(ratio, Vec2(1.25f))) && glm::all(glm::greaterThanEqual(ratio, Vec2(0.8f)));
+}
+
 }  // namespace
 
 bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
@@ -46,6 +75,10 @@ bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
         const bool idle = frame_ - single->second.lastDrawn > kIdleFrames;
         if (idle) Retire(std::move(single->second.texture));
         single = idle ? singles_.erase(single) : std::next(single);
+    }
+    if (video_.texture && frame_ - video_.lastDrawn > kIdleFrames) {
+        Retire(std::move(video_.texture));
+        video_ = {};
     }
 
     // A denser window needs more room for the same screen.
@@ -60,10 +93,13 @@ bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     return true;
 }
 
-const TextureRegion& Textures::OfSprite(const Sprite& sprite, float pixelsPerUnit) {
+const TextureRegion& Textures::OfSprite(const Sprite& sprite, float pixelsPerUnit, const Rect& part, Vec2 restSize) {
     const int restLevel = LevelFor(sprite, windowPixelsPerUnit_, kLevels);
     const float side = std::max(sprite.size.x, sprite.size.y) * sprite.density;
-    if (std::ldexp(side, -restLevel) > kLargestInAtlas) return OfLargeSprite(sprite, restLevel);
+    if (std::ldexp(side, -restLevel) > kLargestInAtlas) {
+        if (restSize == Vec2()) restSize = sprite.size * part.Size() * windowPixelsPerUnit_;
+        return OfLargeSprite(sprite, part, restSize);
+    }
 
     const int level = std::max(LevelFor(sprite, pixelsPerUnit, kLevels),
                                std::ldexp(side, 1 - restLevel) > kLargestInAtlas ? restLevel : restLevel - 1);
@@ -83,31 +119,48 @@ const TextureRegion& Textures::OfSprite(const Sprite& sprite, float pixelsPerUni
     return *levels[level];
 }
 
-const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, int level) {
-    Single& single = singles_[sprite.index];
-    single.lastDrawn = frame_;
-    if (single.content != level) {
-        const auto pictures = Decoded({.sprite = &sprite, .level = level});
-        // Until the new halving is ready, the one before serves.
-        if (!pictures && single.texture) return single.region;
-        if (!pictures) {
-            ++pending_;
-            return kNothing;
-        }
-        const Bitmap& bitmap = pictures->front();
-        single.content = level;
-        Retire(std::move(single.texture));
-        single.texture = Create(bitmap.width, bitmap.height);
-        SDL_UpdateTexture(single.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-        single.region = {.texture = single.texture.get(),
-                         .opaque = sprite.opaque,
-                         .opaqueMiddle = sprite.opaque ? Painter::kWholeSprite : OpaqueFractions(bitmap, 0)};
+const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& part, Vec2 restSize) {
+    // Only what is shown, at the size that it is shown at: less to create, fill and filter.
+    const Vec2 filePixels = glm::round(sprite.size * sprite.density);
+    const Bitmap::Area pixels = PixelsOf(part, filePixels);
+    const Rect held = FractionsOf(pixels, filePixels);
+    const Vec2 size = glm::max(glm::round(restSize * held.Size() / part.Size()), Vec2(1));
+    const LargeKey wanted{sprite.index, pixels, static_cast<int>(size.x), static_cast<int>(size.y)};
+
+    // One that holds the part at nearly that size serves, so that a picture whose size is animated is not made
+    // again each frame.
+    for (auto made = singles_.lower_bound({sprite.index}); made != singles_.end() && made->first.sprite == sprite.index;
+         ++made) {
+        if (!made->second.texture || !Serves(made->first, wanted)) continue;
+        made->second.lastDrawn = frame_;
+        return made->second.region;
     }
+
+    Single& single = singles_[wanted];
+    single.lastDrawn = frame_;
+    auto pictures = Decoded({.sprite = &sprite, .part = pixels, .width = wanted.width, .height = wanted.height});
+    if (!pictures) {
+        ++pending_;
+        return kNothing;
+    }
+    Bitmap& bitmap = pictures->front();
+    single.texture = Create(bitmap.width, bitmap.height);
+    SDL_UpdateTexture(single.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    single.coverage = std::move(bitmap.coverage);
+    // The picture's corners, where the texture holds only the part `held`.
+    const Vec2 from = held.min / held.Size();
+    single.region = {.texture = single.texture.get(),
+                     .bottomLeft = Vec2(-from.x, 1 + from.y),
+                     .topRight = Vec2(1.f / held.Size().x - from.x, 1 - (1.f / held.Size().y - from.y)),
+                     .opaque = sprite.opaque,
+                     .opaqueMiddle = sprite.opaque ? held : Within(held, OpaqueFractions(bitmap, 0)),
+                     .texels = Vec2(bitmap.width, bitmap.height),
+                     .coverage = single.coverage ? &*single.coverage : nullptr};
     return single.region;
 }
 
 const TextureRegion& Textures::OfVideo(const VideoFrame& frame) {
-    Single& single = singles_[kVideoKey];
+    Single& single = video_;
     single.lastDrawn = frame_;
     int width = 0;
     int height = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -33,7 +34,10 @@ public:
     /// draws them, so call this once it is no longer shown.
     void ReleaseRetired() { retired_.clear(); }
 
-    const TextureRegion& OfSprite(const Sprite& sprite, float pixelsPerUnit);
+    /// A large picture's texture holds just the `part` that is drawn, at `restSize`, its size in window pixels when
+    /// not animated; by default, its own size.
+    const TextureRegion& OfSprite(const Sprite& sprite, float pixelsPerUnit, const Rect& part = {{0, 0}, {1, 1}},
+                                  Vec2 restSize = {});
     const TextureRegion& OfVideo(const VideoFrame& frame);
     const TextureRegion& White();
     TextureRegion AddToAtlas(const Bitmap& bitmap);
@@ -50,12 +54,20 @@ private:
     struct Single {
         SdlPointer<SDL_Texture> texture;
         TextureRegion region;
-        /// Which halving, or which video frame, it holds.
+        /// Which video frame it holds.
         std::int64_t content = -1;
+        std::optional<Coverage> coverage;
         std::int64_t lastDrawn = 0;
     };
+    /// A large picture's part at one size.
+    struct LargeKey {
+        int sprite;
+        Bitmap::Area part;
+        int width, height;
+        auto operator<=>(const LargeKey&) const = default;
+    };
 
-    const TextureRegion& OfLargeSprite(const Sprite& sprite, int level);
+    const TextureRegion& OfLargeSprite(const Sprite& sprite, const Rect& part, Vec2 restSize);
     /// Empty while it is being decoded.
     std::optional<PictureDecoder::Pictures> Decoded(const PictureDecoder::Order& order);
     TextureRegion AddBordered(const Bitmap& bordered);
@@ -71,7 +83,8 @@ private:
     int lastPageUsedHeight_ = 0;
     int atlasGeneration_ = 0;
     std::unordered_map<int, std::array<std::optional<TextureRegion>, kLevels>> small_;
-    std::unordered_map<int, Single> singles_;
+    std::map<LargeKey, Single> singles_;
+    Single video_;
     std::optional<TextureRegion> white_;
     std::vector<SdlPointer<SDL_Texture>> retired_;
     bool waitForPictures_ = false;
