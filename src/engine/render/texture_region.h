@@ -17,7 +17,7 @@ struct TextureRegion {
     /// In fractions of the picture from its bottom left: a part that is wholly opaque, drawn filtered. Empty when
     /// none is known.
     Rect opaqueMiddle;
-    /// The size of the texture, when it holds this picture alone; then, drawn pixel for pixel, it needs no filtering.
+    /// The size of the texture in pixels, for a picture; drawn pixel for pixel, it needs no filtering.
     Vec2 texels{};
     /// What shows of it, square by square of the texture, when that is known.
     const Coverage* coverage = nullptr;

@@ -113,7 +113,9 @@ const TextureRegion& Textures::OfSprite(const Sprite& sprite, float pixelsPerUni
             return kNothing;
         }
         for (int next = first; next < kLevels; ++next) {
-            if (!levels[next]) levels[next] = AddBordered((*pictures)[next - first]);
+            if (levels[next]) continue;
+            levels[next] = AddBordered((*pictures)[next - first]);
+            levels[next]->texels = Vec2(kPageSide);
         }
     }
     return *levels[level];
