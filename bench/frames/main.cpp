@@ -40,15 +40,26 @@ double StartMs(const std::string& name) {
     return Percentile(starts, 0.5);
 }
 
-void FrameRows(const std::string& name, double bareDrawn) {
+double BareDrawnMs() {
+    Child bare("bare");
+    return bare.Finish().at("drawn_median");
+}
+
+void FrameRows(const std::string& name) {
+    // The bare loop runs just before and just after, since the load of a shared machine drifts.
+    const bool drawn = name != "rain";
+    const double before = drawn ? BareDrawnMs() : 0;
     Child child(name);
     const Results frames = child.Finish();
     const std::string what = name == "level" ? fmt::format("level {}", frames.at("level")) : name;
     if (frames.at("frames") == 0) return fmt::print("| {} | | not reached | MISSED |\n", what);
     Row(what + ": logic and draw list, median", "0.5 ms", frames.at("logic_median"), 0.5, "ms");
     Row(what + ": logic and draw list, 99th percentile", "2 ms", frames.at("logic_p99"), 2, "ms");
-    if (name != "rain")
-        Row(what + ": drawn frame / bare loop", "1.25", frames.at("drawn_median") / bareDrawn, 1.25, "");
+    if (!drawn) return;
+    const double bareDrawn = (before + BareDrawnMs()) / 2;
+    Row(what + ": drawn frame / bare loop", "1.25", frames.at("drawn_median") / bareDrawn, 1.25, "");
+    fmt::print("| {}: drawn frame, and the bare loop's | | {:.3g} ms, {:.3g} ms | |\n", what, frames.at("drawn_median"),
+               bareDrawn);
 }
 
 void RunAll() {
@@ -58,7 +69,7 @@ void RunAll() {
     fmt::print("Bare loop: {:.3g} ms a drawn frame, {:.0f} MiB at the peak\n\n", bareDrawn, bareMemory / 1024);
     fmt::print("| what | target | measured | |\n|---|---|---|---|\n");
 
-    for (const char* name : {"level", "rain", "island"}) FrameRows(name, bareDrawn);
+    for (const char* name : {"level", "rain", "island"}) FrameRows(name);
 
     Child pages("pages");
     const Results opened = pages.Finish();
