@@ -18,11 +18,12 @@ void DrawList::Clear() {
 }
 
 std::vector<SDL_Vertex>& DrawList::TrianglesFor(SDL_Texture* texture, bool blended, bool pixelForPixel) {
-    const Batch* last = batches_.empty() ? nullptr : &batches_.back();
-    const Batch next{texture, blended, pixelForPixel, clip_, vertices_.size()};
-    if (!last || std::tie(last->texture, last->blended, last->pixelForPixel, last->clip) !=
-                     std::tie(next.texture, next.blended, next.pixelForPixel, next.clip)) {
-        batches_.push_back(next);
+    Batch* last = batches_.empty() ? nullptr : &batches_.back();
+    if (last && std::tie(last->texture, last->blended, last->clip) == std::tie(texture, blended, clip_)) {
+        // Filtering changes nothing that is drawn pixel for pixel, and a draw call costs more than it saves.
+        last->pixelForPixel = last->pixelForPixel && pixelForPixel;
+    } else {
+        batches_.push_back({texture, blended, pixelForPixel, clip_, vertices_.size()});
     }
     return vertices_;
 }

@@ -21,7 +21,8 @@ public:
     std::size_t VertexCount() const { return vertices_.size(); }
     const std::vector<SDL_Vertex>& Vertices() const { return vertices_; }
 
-    /// The vertices for further triangles go here, three each. `pixelForPixel` ones are drawn unfiltered.
+    /// The vertices for further triangles go here, three each. `pixelForPixel` ones may be drawn unfiltered, when
+    /// all of their draw call is.
     std::vector<SDL_Vertex>& TrianglesFor(SDL_Texture* texture, bool blended, bool pixelForPixel = false);
     /// The last six vertices are an upright rectangle, which hides whatever was added before under `hides`, in window
     /// pixels.
