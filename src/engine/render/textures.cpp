@@ -157,12 +157,13 @@ std::optional<PictureDecoder::Pictures> Textures::Decoded(const PictureDecoder::
 void Textures::EndFrame() {
     // Not in a frame that draws anything new, as the frame of a tap that opens a page does.
     if (std::exchange(busy_, false) || pending_ > 0) return;
-    const auto lacks = [](const TextureList& textures, const TextureSize& size) {
-        return std::ranges::find(textures, size, SizeOf) == textures.end();
-    };
-    for (const TextureSize& size : {TextureSize{.width = kPageSide, .height = kPageSide}, backdrop_}) {
-        if (size.width == 0 || !lacks(kept_, size) || !lacks(spares_, size)) continue;
-        // One a frame, since each takes most of one.
+    // Each texture made takes most of a frame: one a frame, and a page only once the last is half full.
+    const TextureSize page{.width = kPageSide, .height = kPageSide};
+    for (const TextureSize& size : {lastPageUsedHeight_ > kPageSide / 2 ? page : TextureSize{}, backdrop_}) {
+        const auto holds = [&](const TextureList& textures) {
+            return std::ranges::find(textures, size, SizeOf) != textures.end();
+        };
+        if (size.width == 0 || holds(kept_) || holds(spares_)) continue;
         spares_.push_back(Create(size.width, size.height, size.format));
         return;
     }

@@ -22,8 +22,8 @@ struct VideoFrame;
 /// Pictures are decoded on worker threads. Until one is ready, it draws nothing, and counts as pending.
 ///
 /// A software renderer takes most of a frame to create a large texture, so textures are made ahead and kept: the
-/// last few given up serve the next picture of their size, and a frame with nothing else to do makes a spare atlas
-/// page and a spare backdrop, for the next page to open.
+/// last few given up serve the next picture of their size, and a frame with nothing else to do makes a spare backdrop,
+/// and a spare atlas page once the last is half full, for the next page to open.
 class Textures {
 public:
     explicit Textures(SDL_Renderer* renderer) : renderer_(renderer) {}
