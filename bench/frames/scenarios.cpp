@@ -134,6 +134,9 @@ Results MeasureFirstPages() {
     Player game([] { return kLastLevel - 10; });
     game.Walker().WalkToIsland();
     Sampler sampler(*game);
+    // As in the game, the island has been shown for a while before any of its buttons is tapped.
+    sampler.Until([&] { return sampler.ShowsEverything(); }, 300);
+    sampler.Frames(60);
     Dice dice(1);
     Results results;
     for (const nlohmann::json& node : (*game).Tree("GameIsLandView/UILayer")) {

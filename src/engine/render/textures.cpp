@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "engine/files/files.h"
@@ -15,6 +16,8 @@ constexpr int kPageSide = 2048;
 constexpr std::size_t kMostPages = 4;
 constexpr float kLargestInAtlas = 640;
 constexpr int kIdleFrames = 90;
+/// Textures given up and kept for reuse: a full-screen picture or two.
+constexpr std::size_t kMostKeptBytes = 32 << 20;
 
 /// The smallest halving that is enlarged by at most a quarter, so that a page's opening bounce needs no other.
 int LevelFor(const Sprite& sprite, float pixelsPerUnit, int levels) {
@@ -23,6 +26,8 @@ int LevelFor(const Sprite& sprite, float pixelsPerUnit, int levels) {
 }
 
 const TextureRegion kNothing;
+
+using TextureList = std::vector<SdlPointer<SDL_Texture>>;
 
 /// The bitmap's opaque middle in fractions of the picture inside its `border`.
 Rect OpaqueFractions(const Bitmap& bitmap, int border) {
@@ -146,7 +151,7 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
         return kNothing;
     }
     Bitmap& bitmap = pictures->front();
-    single.texture = Create(bitmap.width, bitmap.height);
+    single.texture = CreateForPicture(bitmap.width, bitmap.height, sprite.opaque);
     SDL_UpdateTexture(single.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
     single.coverage = std::move(bitmap.coverage);
     // The picture's corners, where the texture holds only the part `held`.
@@ -204,6 +209,32 @@ std::optional<PictureDecoder::Pictures> Textures::Decoded(const PictureDecoder::
     return pictures;
 }
 
+void Textures::EndFrame() {
+    // Not in a frame that draws anything new, as the frame of a tap that opens a page does.
+    if (std::exchange(busy_, false) || pending_ > 0) return;
+    // Each texture made takes most of a frame: one a frame, and a page only once the last is half full.
+    const TextureSize page{.width = kPageSide, .height = kPageSide};
+    for (const TextureSize& size : {lastPageUsedHeight_ > kPageSide / 2 ? page : TextureSize{}, backdrop_}) {
+        const auto holds = [&](const TextureList& textures) {
+            return std::ranges::find(textures, size, SizeOf) != textures.end();
+        };
+        if (size.width == 0 || holds(kept_) || holds(spares_)) continue;
+        spares_.push_back(Create(size.width, size.height, size.format));
+        return;
+    }
+}
+
+void Textures::ReleaseRetired() {
+    if (retired_.empty()) return;
+    std::ranges::move(retired_, std::back_inserter(kept_));
+    retired_.clear();
+    std::size_t bytes = 0;
+    for (const auto& texture : kept_) bytes += SizeOf(texture).Bytes();
+    auto oldest = kept_.begin();
+    for (; oldest != kept_.end() && bytes > kMostKeptBytes; ++oldest) bytes -= SizeOf(*oldest).Bytes();
+    kept_.erase(kept_.begin(), oldest);
+}
+
 void Textures::Retire(SdlPointer<SDL_Texture> texture) {
     if (texture) retired_.push_back(std::move(texture));
 }
@@ -212,6 +243,7 @@ TextureRegion Textures::AddBordered(const Bitmap& bordered) {
     if (std::max(bordered.width, bordered.height) > kPageSide) return {};
     Shelf& shelf = ShelfFor(bordered.width, bordered.height);
     const SDL_Rect place{shelf.usedWidth, shelf.top, bordered.width, bordered.height};
+    busy_ = true;
     shelf.usedWidth += bordered.width;
     SDL_UpdateTexture(shelf.page, &place, bordered.pixels.data(), bordered.width * 4);
     return {.texture = shelf.page,
@@ -234,10 +266,30 @@ Textures::Shelf& Textures::ShelfFor(int width, int height) {
     return shelves_.emplace_back(Shelf{pages_.back().get(), lastPageUsedHeight_ - height, height, 0});
 }
 
-SdlPointer<SDL_Texture> Textures::Create(int width, int height, Uint32 format) const {
+SdlPointer<SDL_Texture> Textures::Create(int width, int height, Uint32 format) {
+    busy_ = true;
+    const TextureSize size{format, width, height};
+    for (TextureList* made : {&kept_, &spares_}) {
+        const auto fits = std::ranges::find(*made, size, SizeOf);
+        if (fits == made->end()) continue;
+        SdlPointer<SDL_Texture> texture = std::move(*fits);
+        made->erase(fits);
+        return texture;
+    }
     SdlPointer<SDL_Texture> texture(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
+}
+
+SdlPointer<SDL_Texture> Textures::CreateForPicture(int width, int height, bool opaque) {
+    if (opaque && width * height > backdrop_.width * backdrop_.height) backdrop_ = {.width = width, .height = height};
+    return Create(width, height);
+}
+
+Textures::TextureSize Textures::SizeOf(const SdlPointer<SDL_Texture>& texture) {
+    TextureSize size;
+    SDL_QueryTexture(texture.get(), &size.format, nullptr, &size.width, &size.height);
+    return size;
 }
 
 }  // namespace engine

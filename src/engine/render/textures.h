@@ -18,9 +18,13 @@ namespace engine {
 struct VideoFrame;
 
 /// The pictures that the renderer holds. Small ones share atlas pages, each in several halvings, since the renderer
-/// has no mipmaps. A large one has a texture of its own, which is freed soon after it was last drawn.
+/// has no mipmaps. A large one has a texture of its own, which is given up soon after it was last drawn.
 ///
 /// Pictures are decoded on worker threads. Until one is ready, it draws nothing, and counts as pending.
+///
+/// A software renderer takes most of a frame to create a large texture, so textures are made ahead and kept: the
+/// last few given up serve the next picture of their size, and a frame with nothing else to do makes a spare backdrop,
+/// and a spare atlas page once the last is half full, for the next page to open.
 class Textures {
 public:
     explicit Textures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -30,9 +34,11 @@ public:
     bool BeginFrame(float windowPixelsPerUnit, bool waitForPictures);
     /// Pictures drawn since `BeginFrame` that are still being decoded.
     int Pending() const { return pending_; }
-    /// Frees the textures that were replaced or dropped since the last call. A list that was built before then still
-    /// draws them, so call this once it is no longer shown.
-    void ReleaseRetired() { retired_.clear(); }
+    /// Call once the frame's list is built. A frame that drew nothing new makes a texture ahead of need.
+    void EndFrame();
+    /// Keeps or frees the textures that were replaced or dropped since the last call. A list that was built before
+    /// then still draws them, so call this once it is no longer shown.
+    void ReleaseRetired();
 
     /// A large picture's texture holds just the `part` that is drawn, at `restSize`, its size in window pixels when
     /// not animated; by default, its own size.
@@ -50,6 +56,12 @@ private:
     struct Shelf {
         SDL_Texture* page;
         int top, height, usedWidth;
+    };
+    struct TextureSize {
+        Uint32 format = SDL_PIXELFORMAT_RGBA32;
+        int width = 0, height = 0;
+        bool operator==(const TextureSize&) const = default;
+        std::size_t Bytes() const { return std::size_t(width) * height * SDL_BYTESPERPIXEL(format); }
     };
     struct Single {
         SdlPointer<SDL_Texture> texture;
@@ -73,7 +85,10 @@ private:
     TextureRegion AddBordered(const Bitmap& bordered);
     void Retire(SdlPointer<SDL_Texture> texture);
     Shelf& ShelfFor(int width, int height);
-    SdlPointer<SDL_Texture> Create(int width, int height, Uint32 format = SDL_PIXELFORMAT_RGBA32) const;
+    /// A kept or spare one if one fits.
+    SdlPointer<SDL_Texture> Create(int width, int height, Uint32 format = SDL_PIXELFORMAT_RGBA32);
+    SdlPointer<SDL_Texture> CreateForPicture(int width, int height, bool opaque);
+    static TextureSize SizeOf(const SdlPointer<SDL_Texture>& texture);
 
     SDL_Renderer* renderer_;
     float windowPixelsPerUnit_ = 1;
@@ -87,6 +102,14 @@ private:
     Single video_;
     std::optional<TextureRegion> white_;
     std::vector<SdlPointer<SDL_Texture>> retired_;
+    /// Retired textures that no list draws any more, the oldest first.
+    std::vector<SdlPointer<SDL_Texture>> kept_;
+    /// Made ahead. Neither the atlas's limit nor that of those kept counts them.
+    std::vector<SdlPointer<SDL_Texture>> spares_;
+    /// The size of the largest opaque picture with a texture of its own: most likely a backdrop, as is the next page's.
+    TextureSize backdrop_;
+    /// Whether this frame created a texture or wrote into the atlas.
+    bool busy_ = false;
     bool waitForPictures_ = false;
     int pending_ = 0;
     /// Last, so that its workers stop first.
