@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite.h"
 #include "engine/video/video_stream.h"
+#include "support/game_test.h"
 
 using namespace engine;
 
@@ -55,6 +57,38 @@ TEST_F(TexturesOnSoftware, ThePageMadeAheadCountsOnlyOnceTheAtlasTakesIt) {
     EXPECT_EQ(textures_.AtlasGeneration(), generation + 1);
     // The list shown draws the emptied pages until they are released.
     for (int page = 0; page < 2; ++page) EXPECT_EQ(std::ranges::count(pages, textures_.AddToAtlas(tall).texture), 0);
+}
+
+using LargePictures = GameTest;
+
+TEST_F(LargePictures, HoldJustThePartShownAtItsSizeAndServeASizeThatIsAnimated) {
+    StartEngine();
+    const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
+    const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    Textures textures(renderer.get());
+    const Sprite* sea = Sprite::Find("GUI/Atlas/GameBackGround/sea_9");
+    ASSERT_NE(sea, nullptr);
+
+    // The middle of a backdrop, as cover mode shows it on a wide window.
+    const Rect part{{0.1f, 0.2f}, {0.9f, 0.7f}};
+    const Vec2 shown(960, 360);
+    textures.BeginFrame(1, true);
+    const TextureRegion held = textures.OfSprite(*sea, 1, part, shown);
+    ASSERT_NE(held.texture, nullptr);
+    EXPECT_NEAR(held.texels.x, shown.x, 2);
+    EXPECT_NEAR(held.texels.y, shown.y, 2);
+    // The part's corners are the texture's, within a pixel of rounding outward.
+    const Vec2 bottomLeft = glm::mix(held.bottomLeft, held.topRight, part.min) * held.texels;
+    const Vec2 topRight = glm::mix(held.bottomLeft, held.topRight, part.max) * held.texels;
+    EXPECT_NEAR(bottomLeft.x, 0, 1);
+    EXPECT_NEAR(bottomLeft.y, held.texels.y, 1);
+    EXPECT_NEAR(topRight.x, held.texels.x, 1);
+    EXPECT_NEAR(topRight.y, 0, 1);
+
+    // A tenth larger, it is the same texture; half as large again, or another part, it is another.
+    EXPECT_EQ(textures.OfSprite(*sea, 1, part, shown * 1.1f).texture, held.texture);
+    EXPECT_NE(textures.OfSprite(*sea, 1, part, shown * 1.5f).texture, held.texture);
+    EXPECT_NE(textures.OfSprite(*sea, 1, {{0, 0}, {1, 1}}, shown).texture, held.texture);
 }
 
 }  // namespace

@@ -57,18 +57,17 @@ Rect FractionsOf(const Bitmap::Area& pixels, Vec2 filePixels) {
             Vec2(pixels.right, filePixels.y - pixels.top) / filePixels};
 }
 
-/// Whether a texture made for `held` can draw `wanted`: all of its part, enlarged or shrunk by at most a quarter.
-bool Serves(const auto& held, const auto& wanted) {
-    const auto scale = [](const auto& key) {
+}  // namespace
+
+bool Textures::LargeKey::Serves(const LargeKey& wanted) const {
+    const auto scale = [](const LargeKey& key) {
         return Vec2(key.width, key.height) / Vec2(key.part.right - key.part.left, key.part.bottom - key.part.top);
     };
-    const Vec2 ratio = scale(wanted) / scale(held);
-    return held.part.left <= wanted.part.left && held.part.top <= wanted.part.top &&
-           wanted.part.right <= held.part.right && wanted.part.bottom <= held.part.bottom &&
-           glm::all(glm::lessThanEqual(ratio, Vec2(1.25f))) && glm::all(glm::greaterThanEqual(ratio, Vec2(0.8f)));
+    const Vec2 ratio = scale(wanted) / scale(*this);
+    return part.left <= wanted.part.left && part.top <= wanted.part.top && wanted.part.right <= part.right &&
+           wanted.part.bottom <= part.bottom && glm::all(glm::lessThanEqual(ratio, Vec2(1.25f))) &&
+           glm::all(glm::greaterThanEqual(ratio, Vec2(0.8f)));
 }
-
-}  // namespace
 
 bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     windowPixelsPerUnit_ = windowPixelsPerUnit;
@@ -138,7 +137,7 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
     // again each frame.
     for (auto made = singles_.lower_bound({sprite.index}); made != singles_.end() && made->first.sprite == sprite.index;
          ++made) {
-        if (!made->second.texture || !Serves(made->first, wanted)) continue;
+        if (!made->second.texture || !made->first.Serves(wanted)) continue;
         made->second.lastDrawn = frame_;
         return made->second.region;
     }

@@ -77,6 +77,8 @@ private:
         Bitmap::Area part;
         int width, height;
         auto operator<=>(const LargeKey&) const = default;
+        /// Whether its texture can draw `wanted`: all of its part, enlarged or shrunk by at most a quarter.
+        bool Serves(const LargeKey& wanted) const;
     };
 
     const TextureRegion& OfLargeSprite(const Sprite& sprite, const Rect& part, Vec2 restSize);
