@@ -46,9 +46,9 @@ bool Same(SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-/// How often the triangles of one colour, all three corners, cover each pixel centre of a 100-pixel square.
-std::vector<int> TimesCovered(const std::vector<SDL_Vertex>& vertices, SDL_Color colour) {
-    std::vector<int> covered(100 * 100, 0);
+/// How often the triangles of one colour, all three corners, cover each pixel centre of a square of `side` pixels.
+std::vector<int> TimesCovered(const std::vector<SDL_Vertex>& vertices, SDL_Color colour, int side = 100) {
+    std::vector<int> covered(static_cast<std::size_t>(side) * side, 0);
     for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
         if (!Same(vertices[i].color, colour) || !Same(vertices[i + 1].color, colour) ||
             !Same(vertices[i + 2].color, colour))
@@ -57,12 +57,12 @@ std::vector<int> TimesCovered(const std::vector<SDL_Vertex>& vertices, SDL_Color
         const auto edge = [](SDL_FPoint from, SDL_FPoint to, float x, float y) {
             return (to.x - from.x) * (y - from.y) - (to.y - from.y) * (x - from.x);
         };
-        for (int y = 0; y < 100; ++y) {
-            for (int x = 0; x < 100; ++x) {
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
                 // Just off the centre, so that no centre lies on a diagonal shared by two triangles.
                 const float px = x + 0.501f, py = y + 0.5023f;
                 const float e0 = edge(a, b, px, py), e1 = edge(b, c, px, py), e2 = edge(c, a, px, py);
-                if ((e0 > 0 && e1 > 0 && e2 > 0) || (e0 < 0 && e1 < 0 && e2 < 0)) ++covered[y * 100 + x];
+                if ((e0 > 0 && e1 > 0 && e2 > 0) || (e0 < 0 && e1 < 0 && e2 < 0)) ++covered[y * side + x];
             }
         }
     }
@@ -114,6 +114,46 @@ TEST(HiddenFill, WhatLaterOpaqueRectanglesHideIsLeftOutAndTheRestDrawnOnce) {
         EXPECT_NEAR(vertex.tex_coord.x, uv.x, 1e-5f);
         EXPECT_NEAR(vertex.tex_coord.y, uv.y, 1e-5f);
     }
+}
+
+TEST(HiddenFill, ABackdropIsCutAroundEachLargePartThatIsHidden) {
+    constexpr SDL_Color kSea{20, 60, 200, 255};
+    constexpr SDL_Color kLand{90, 200, 40, 255};
+    constexpr int kSide = 400;
+    const Rect lands[] = {{{20, 20}, {160, 160}}, {{200, 40}, {340, 180}}, {{60, 220}, {380, 380}}};
+
+    DrawList list;
+    list.Clear();
+    list.SetClip({{-1e6f, -1e6f}, {1e6f, 1e6f}});
+    const auto add = [&](const Rect& r, SDL_Color colour, const Rect& hides) {
+        std::vector<SDL_Vertex>& out = list.TrianglesFor(nullptr, false);
+        const SDL_Vertex quad[] = {{{r.min.x, r.min.y}, colour, {0, 0}},
+                                   {{r.max.x, r.min.y}, colour, {1, 0}},
+                                   {{r.max.x, r.max.y}, colour, {1, 1}},
+                                   {{r.min.x, r.max.y}, colour, {0, 1}}};
+        for (const int i : {0, 1, 2, 2, 3, 0}) out.push_back(quad[i]);
+        list.MarkRectangle(hides);
+    };
+    add({{0, 0}, {kSide, kSide}}, kSea, {});
+    for (const Rect& land : lands) add(land, kLand, land);
+    list.DropHidden();
+
+    // What shows is drawn once; of what is hidden, thin edges that are not worth a cut of their own may be drawn.
+    const std::vector<int> sea = TimesCovered(list.Vertices(), kSea, kSide);
+    int hidden = 0;
+    int hiddenDrawn = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const int times = sea[static_cast<std::size_t>(y) * kSide + x];
+            const bool under = std::ranges::any_of(lands, [&](const Rect& land) {
+                return land.Contains({x + 0.5f, y + 0.5f});
+            });
+            ASSERT_EQ(times, under ? std::min(times, 1) : 1) << x << ' ' << y;
+            hidden += under;
+            hiddenDrawn += under && times > 0;
+        }
+    }
+    EXPECT_LT(hiddenDrawn, hidden / 10);
 }
 
 }  // namespace

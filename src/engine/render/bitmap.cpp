@@ -68,10 +68,6 @@ std::vector<Taps> TapsAlong(int start, int length, int count) {
 
 using Sum = std::array<float, 4>;
 
-void Add(Sum& sum, const auto& pixel, float weight) {
-    for (int c = 0; c < 4; ++c) sum[c] += static_cast<float>(pixel[c]) * weight;
-}
-
 }  // namespace
 
 Bitmap Bitmap::Resized(const Area& area, int width, int height) const {
@@ -82,24 +78,26 @@ Bitmap Bitmap::Resized(const Area& area, int width, int height) const {
     const std::vector<Taps> columns = TapsAlong(area.left, areaWidth, width);
     const std::vector<Taps> rows = TapsAlong(area.top, areaHeight, height);
 
-    // Each output row sums its source rows, each averaged across first: a row of memory, not the whole area.
-    std::vector<Sum> down(width);
+    // Each row is summed down the area first, over its whole width, which runs over memory in order; then across.
+    std::vector<float> down(static_cast<std::size_t>(areaWidth) * 4);
     Bitmap resized(width, height);
     for (int y = 0; y < height; ++y) {
-        std::ranges::fill(down, Sum{});
+        std::ranges::fill(down, 0.f);
         for (std::size_t k = 0; k < rows[y].weights.size(); ++k) {
-            const Pixel* row = &At(0, rows[y].first + static_cast<int>(k));
-            for (int x = 0; x < width; ++x) {
-                Sum sum{};
-                for (std::size_t j = 0; j < columns[x].weights.size(); ++j) {
-                    Add(sum, row[columns[x].first + static_cast<int>(j)], columns[x].weights[j]);
-                }
-                Add(down[x], sum, rows[y].weights[k]);
-            }
+            const std::uint8_t* source = At(area.left, rows[y].first + static_cast<int>(k)).data();
+            const float weight = rows[y].weights[k];
+            for (std::size_t i = 0; i < down.size(); ++i) down[i] += static_cast<float>(source[i]) * weight;
         }
         for (int x = 0; x < width; ++x) {
+            Sum sum{};
+            const Taps& taps = columns[x];
+            for (std::size_t j = 0; j < taps.weights.size(); ++j) {
+                const float* pixel = &down[(static_cast<std::size_t>(taps.first - area.left) + j) * 4];
+                for (int c = 0; c < 4; ++c) sum[c] += pixel[c] * taps.weights[j];
+            }
             for (int c = 0; c < 4; ++c) {
-                resized.At(x, y)[c] = static_cast<std::uint8_t>(std::clamp(std::lround(down[x][c]), 0L, 255L));
+                // Weights are positive and sum to one, so rounding half up is enough.
+                resized.At(x, y)[c] = static_cast<std::uint8_t>(std::min(sum[c] + 0.5f, 255.f));
             }
         }
     }
@@ -137,6 +135,31 @@ Coverage::Coverage(const Bitmap& bitmap)
                 clear ? Kind::Clear : (opaque ? Kind::Opaque : Kind::Mixed);
         }
     }
+    blocks = JoinedRuns();
+}
+
+std::vector<Coverage::Block> Coverage::JoinedRuns() const {
+    std::vector<Block> blocks;
+    // Those that reach the row before, which a run of this row with the same ends and kind makes longer.
+    std::vector<std::size_t> open;
+    for (int row = 0; row < rows; ++row) {
+        std::vector<std::size_t> reaching;
+        for (int column = 0, end = 0; column < columns; column = end) {
+            while (end < columns && At(end, row) == At(column, row)) ++end;
+            const auto same = std::ranges::find_if(open, [&](std::size_t b) {
+                return blocks[b].column == column && blocks[b].end == end && blocks[b].kind == At(column, row);
+            });
+            if (same != open.end()) {
+                ++blocks[*same].endRow;
+                reaching.push_back(*same);
+            } else {
+                reaching.push_back(blocks.size());
+                blocks.push_back({At(column, row), column, row, end, row + 1});
+            }
+        }
+        open = std::move(reaching);
+    }
+    return blocks;
 }
 
 Bitmap::Area Bitmap::FindOpaqueMiddle() const {

@@ -15,13 +15,24 @@ struct Bitmap;
 struct Coverage {
     enum class Kind : std::uint8_t { Clear, Opaque, Mixed };
 
-    static constexpr int kSquare = 32;
+    static constexpr int kSquare = 64;
+
+    /// Squares of one kind side by side, from `column` and `row` up to but not including `end` and `endRow`.
+    struct Block {
+        Kind kind;
+        int column, row, end, endRow;
+    };
 
     explicit Coverage(const Bitmap& bitmap);
     Kind At(int column, int row) const { return squares[static_cast<std::size_t>(row) * columns + column]; }
 
     int columns, rows;
     std::vector<Kind> squares;
+    /// The runs of squares of each row, each joined with the same run of the rows below it, so fewer and larger.
+    std::vector<Block> blocks;
+
+private:
+    std::vector<Block> JoinedRuns() const;
 };
 
 /// Premultiplied RGBA pixels, top row first.

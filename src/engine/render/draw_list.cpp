@@ -63,17 +63,37 @@ bool SameColourQuad(const SDL_Vertex* quad) {
     });
 }
 
-/// The parts of `bounds` around `cut` that nothing in `hiding` covers.
-void CutAround(const Rect& bounds, const Rect& cut, const Rect& clip, std::span<const Rect> hiding,
-               std::vector<Rect>& pieces) {
+/// A hidden part worth cutting out of a large rectangle, in pixels; a small one needs a quarter of itself hidden.
+constexpr float kWorthCutting = 128 * 128;
+/// A rectangle this large is cut around several hidden parts, as a backdrop is around the land drawn over it; a
+/// smaller one around one at most. Each cut adds up to three pieces.
+constexpr float kLargeRectangle = 256 * 256;
+constexpr int kMostCuts = 8;
+
+/// Adds what of `bounds` nothing in `hiding` covers: itself, or the pieces around the largest hidden part, along
+/// whole pixels, so that every pixel left is drawn as before.
+void CutUp(const Rect& bounds, const Rect& clip, std::span<const Rect> hiding, int& cuts, std::vector<Rect>& pieces) {
+    const Rect shown = bounds.Intersection(clip);
+    const Rect* largest = nullptr;
+    float largestSize = 0;
+    for (const Rect& by : hiding) {
+        const float covered = AreaOf(by.Intersection(bounds));
+        if (covered <= 0) continue;
+        if (Encloses(by, shown)) return;
+        if (covered > largestSize) std::tie(largest, largestSize) = std::pair(&by, covered);
+    }
+    if (!largest || cuts == 0 || largestSize < std::min(AreaOf(bounds) / 4, kWorthCutting)) {
+        pieces.push_back(bounds);
+        return;
+    }
+    --cuts;
+    const Rect cut = largest->Intersection(bounds);
     const Rect around[] = {{{cut.max.x, cut.min.y}, {bounds.max.x, cut.max.y}},
                            {{bounds.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
                            {{bounds.min.x, cut.max.y}, bounds.max},
                            {bounds.min, {bounds.max.x, cut.min.y}}};
     for (const Rect& piece : around) {
-        const Rect pieceShown = piece.Intersection(clip);
-        const auto hides = [&](const Rect& by) { return Encloses(by, pieceShown); };
-        if (!piece.IsEmpty() && !std::ranges::any_of(hiding, hides)) pieces.push_back(piece);
+        if (!piece.IsEmpty()) CutUp(piece, clip, hiding, cuts, pieces);
     }
 }
 
@@ -140,22 +160,10 @@ bool DrawList::LeftToDraw(std::vector<Rect>& pieces, std::vector<std::size_t>& f
 
 void DrawList::LeftOf(const Rectangle& rectangle, const Rect& bounds, const Rect& clip, std::span<const Rect> hiding,
                       std::vector<Rect>& pieces) const {
-    const Rect shown = bounds.Intersection(clip);
-    const Rect* largest = nullptr;
-    float largestSize = 0;
-    for (const Rect& by : hiding) {
-        const float covered = AreaOf(by.Intersection(bounds));
-        if (covered <= 0) continue;
-        if (Encloses(by, shown)) return;
-        if (covered > largestSize) std::tie(largest, largestSize) = std::pair(&by, covered);
-    }
-    // Cut out the largest hidden part, along whole pixels, so that every pixel left is drawn as before. A blend of
-    // colours would change where it is cut.
-    if (!largest || !SameColourQuad(&vertices_[rectangle.firstVertex]) || largestSize < AreaOf(bounds) / 4) {
-        pieces.push_back(bounds);
-    } else {
-        CutAround(bounds, largest->Intersection(bounds), clip, hiding, pieces);
-    }
+    // A blend of colours would change where it is cut, so it is only ever left out whole.
+    int cuts =
+        !SameColourQuad(&vertices_[rectangle.firstVertex]) ? 0 : (AreaOf(bounds) >= kLargeRectangle ? kMostCuts : 1);
+    CutUp(bounds, clip, hiding, cuts, pieces);
 }
 
 void DrawList::Rebuild(const std::vector<Rect>& pieces, const std::vector<std::size_t>& firstPiece) {

@@ -83,31 +83,27 @@ void Painter::DrawRegion(const TextureRegion& region, const Rect& rect, Color to
 }
 
 void Painter::DrawBySquares(const TextureRegion& region, const Rect& rect, Color color, const Rect& part) {
-    const Coverage& coverage = *region.coverage;
     const Vec2 span = region.topRight - region.bottomLeft;
     const auto fractionAt = [&](int column, int row) {
         const Vec2 texel = glm::min(Vec2(column, row) * static_cast<float>(Coverage::kSquare), region.texels);
         return (texel / region.texels - region.bottomLeft) / span;
     };
-    // The opaque runs of squares first, then the rest: they do not overlap, and so take two draw calls.
+    // The opaque blocks first, then the rest: they do not overlap, and so take two draw calls.
     for (const Coverage::Kind kind : {Coverage::Kind::Opaque, Coverage::Kind::Mixed}) {
         TextureRegion look = region;
         look.coverage = nullptr;
         look.opaque = kind == Coverage::Kind::Opaque;
         look.opaqueMiddle = look.opaque ? kWholeSprite : Rect{};
-        for (int row = 0; row < coverage.rows; ++row) {
-            for (int column = 0, end = 0; column < coverage.columns; column = end) {
-                while (end < coverage.columns && coverage.At(end, row) == coverage.At(column, row)) ++end;
-                if (coverage.At(column, row) != kind) continue;
-                const Vec2 one = fractionAt(column, row);
-                const Vec2 other = fractionAt(end, row + 1);
-                const Rect piece = Rect{glm::min(one, other), glm::max(one, other)}.Intersection(part);
-                if (piece.IsEmpty()) continue;
-                const auto at = [&](Vec2 fraction) {
-                    return glm::mix(rect.min, rect.max, (fraction - part.min) / part.Size());
-                };
-                DrawQuad(look, {at(piece.min), at(piece.max)}, color, color, piece);
-            }
+        for (const Coverage::Block& block : region.coverage->blocks) {
+            if (block.kind != kind) continue;
+            const Vec2 one = fractionAt(block.column, block.row);
+            const Vec2 other = fractionAt(block.end, block.endRow);
+            const Rect piece = Rect{glm::min(one, other), glm::max(one, other)}.Intersection(part);
+            if (piece.IsEmpty()) continue;
+            const auto at = [&](Vec2 fraction) {
+                return glm::mix(rect.min, rect.max, (fraction - part.min) / part.Size());
+            };
+            DrawQuad(look, {at(piece.min), at(piece.max)}, color, color, piece);
         }
     }
 }
