@@ -1,6 +1,8 @@
 #include "engine/render/textures.h"
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,19 @@ TEST_F(LargePictures, HoldJustThePartShownAtItsSizeAndServeASizeThatIsAnimated) 
     EXPECT_EQ(textures.OfSprite(*sea, 1, part, shown * 1.1f).texture, held.texture);
     EXPECT_NE(textures.OfSprite(*sea, 1, part, shown * 1.5f).texture, held.texture);
     EXPECT_NE(textures.OfSprite(*sea, 1, {{0, 0}, {1, 1}}, shown).texture, held.texture);
+
+    // While a part at a new size is decoded, as when the window is resized, one held already serves.
+    const Vec2 resized(700, 300);
+    textures.BeginFrame(1, false);
+    EXPECT_NE(textures.OfSprite(*sea, 1, part, resized).texture, nullptr);
+    EXPECT_EQ(textures.Pending(), 0);
+    TextureRegion made;
+    for (int frame = 0; frame < 500 && std::abs(made.texels.x - resized.x) > 2; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        textures.BeginFrame(1, false);
+        made = textures.OfSprite(*sea, 1, part, resized);
+    }
+    EXPECT_NEAR(made.texels.x, resized.x, 2);
 }
 
 }  // namespace

@@ -133,18 +133,24 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
     const Vec2 size = glm::max(glm::round(restSize * held.Size() / part.Size()), Vec2(1));
     const LargeKey wanted{sprite.index, pixels, static_cast<int>(size.x), static_cast<int>(size.y)};
 
+    const auto drawn = [this](Single& single) -> const TextureRegion& {
+        single.lastDrawn = frame_;
+        return single.region;
+    };
     // One that holds the part at nearly that size serves, so that a picture whose size is animated is not made
-    // again each frame.
+    // again each frame; and while a new one is decoded, as when the window is resized, any other does.
+    Single* other = nullptr;
     for (auto made = singles_.lower_bound({sprite.index}); made != singles_.end() && made->first.sprite == sprite.index;
          ++made) {
-        if (!made->second.texture || !made->first.Serves(wanted)) continue;
-        made->second.lastDrawn = frame_;
-        return made->second.region;
+        if (!made->second.texture) continue;
+        if (made->first.Serves(wanted)) return drawn(made->second);
+        other = &made->second;
     }
 
     Single& single = singles_[wanted];
     single.lastDrawn = frame_;
     auto pictures = Decoded({.sprite = &sprite, .part = pixels, .width = wanted.width, .height = wanted.height});
+    if (!pictures && other) return drawn(*other);
     if (!pictures) {
         ++pending_;
         return kNothing;
