@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <utility>
 
 #include "engine/files/files.h"
@@ -16,8 +15,6 @@ constexpr int kPageSide = 2048;
 constexpr std::size_t kMostPages = 4;
 constexpr float kLargestInAtlas = 640;
 constexpr int kIdleFrames = 90;
-/// Textures given up and kept for reuse: a full-screen picture or two.
-constexpr std::size_t kMostKeptBytes = 32 << 20;
 
 /// The smallest halving that is enlarged by at most a quarter, so that a page's opening bounce needs no other.
 int LevelFor(const Sprite& sprite, float pixelsPerUnit, int levels) {
@@ -26,8 +23,6 @@ int LevelFor(const Sprite& sprite, float pixelsPerUnit, int levels) {
 }
 
 const TextureRegion kNothing;
-
-using TextureList = std::vector<SdlPointer<SDL_Texture>>;
 
 /// The bitmap's opaque middle in fractions of the picture inside its `border`.
 Rect OpaqueFractions(const Bitmap& bitmap, int border) {
@@ -77,18 +72,18 @@ bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     decoder_.DropUnclaimed();
     for (auto single = singles_.begin(); single != singles_.end();) {
         const bool idle = frame_ - single->second.lastDrawn > kIdleFrames;
-        if (idle) Retire(std::move(single->second.texture));
+        if (idle) pool_.GiveUp(std::move(single->second.texture));
         single = idle ? singles_.erase(single) : std::next(single);
     }
     if (video_.texture && frame_ - video_.lastDrawn > kIdleFrames) {
-        Retire(std::move(video_.texture));
+        pool_.GiveUp(std::move(video_.texture));
         video_ = {};
     }
 
     // A denser window needs more room for the same screen.
     const auto mostPages = kMostPages * static_cast<std::size_t>(std::ceil(windowPixelsPerUnit * windowPixelsPerUnit));
     if (pages_.size() <= mostPages) return false;
-    for (auto& page : pages_) Retire(std::move(page));
+    for (auto& page : pages_) pool_.GiveUp(std::move(page));
     pages_.clear();
     shelves_.clear();
     small_.clear();
@@ -178,7 +173,7 @@ const TextureRegion& Textures::OfVideo(const VideoFrame& frame) {
     int height = 0;
     if (single.texture) SDL_QueryTexture(single.texture.get(), nullptr, nullptr, &width, &height);
     if (width != frame.width || height != frame.height) {
-        Retire(std::move(single.texture));
+        pool_.GiveUp(std::move(single.texture));
         single = {.texture = Create(frame.width, frame.height, SDL_PIXELFORMAT_IYUV), .lastDrawn = frame_};
         single.region = {.texture = single.texture.get(), .opaque = true, .opaqueMiddle = Painter::kWholeSprite};
     }
@@ -218,30 +213,15 @@ void Textures::EndFrame() {
     // Not in a frame that draws anything new, as the frame of a tap that opens a page does.
     if (std::exchange(busy_, false) || pending_ > 0) return;
     // Each texture made takes most of a frame: one a frame, and a page only once the last is half full.
-    const TextureSize page{.width = kPageSide, .height = kPageSide};
-    for (const TextureSize& size : {lastPageUsedHeight_ > kPageSide / 2 ? page : TextureSize{}, backdrop_}) {
-        const auto holds = [&](const TextureList& textures) {
-            return std::ranges::find(textures, size, SizeOf) != textures.end();
-        };
-        if (size.width == 0 || holds(kept_) || holds(spares_)) continue;
-        spares_.push_back(Create(size.width, size.height, size.format));
-        return;
+    const TexturePool::Size page{.width = kPageSide, .height = kPageSide};
+    for (const TexturePool::Size& size :
+         {lastPageUsedHeight_ > kPageSide / 2 ? page : TexturePool::Size{}, backdrop_}) {
+        if (pool_.MakeSpare(size)) return;
     }
 }
 
 void Textures::ReleaseRetired() {
-    if (retired_.empty()) return;
-    std::ranges::move(retired_, std::back_inserter(kept_));
-    retired_.clear();
-    std::size_t bytes = 0;
-    for (const auto& texture : kept_) bytes += SizeOf(texture).Bytes();
-    auto oldest = kept_.begin();
-    for (; oldest != kept_.end() && bytes > kMostKeptBytes; ++oldest) bytes -= SizeOf(*oldest).Bytes();
-    kept_.erase(kept_.begin(), oldest);
-}
-
-void Textures::Retire(SdlPointer<SDL_Texture> texture) {
-    if (texture) retired_.push_back(std::move(texture));
+    pool_.Release();
 }
 
 TextureRegion Textures::AddBordered(const Bitmap& bordered) {
@@ -273,28 +253,12 @@ Textures::Shelf& Textures::ShelfFor(int width, int height) {
 
 SdlPointer<SDL_Texture> Textures::Create(int width, int height, Uint32 format) {
     busy_ = true;
-    const TextureSize size{format, width, height};
-    for (TextureList* made : {&kept_, &spares_}) {
-        const auto fits = std::ranges::find(*made, size, SizeOf);
-        if (fits == made->end()) continue;
-        SdlPointer<SDL_Texture> texture = std::move(*fits);
-        made->erase(fits);
-        return texture;
-    }
-    SdlPointer<SDL_Texture> texture(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
+    return pool_.Take({format, width, height});
 }
 
 SdlPointer<SDL_Texture> Textures::CreateForPicture(int width, int height, bool opaque) {
     if (opaque && width * height > backdrop_.width * backdrop_.height) backdrop_ = {.width = width, .height = height};
     return Create(width, height);
-}
-
-Textures::TextureSize Textures::SizeOf(const SdlPointer<SDL_Texture>& texture) {
-    TextureSize size;
-    SDL_QueryTexture(texture.get(), &size.format, nullptr, &size.width, &size.height);
-    return size;
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/render/picture_decoder.h"
 #include "engine/render/sdl_pointers.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture_pool.h"
 #include "engine/render/texture_region.h"
 
 namespace engine {
@@ -22,12 +23,11 @@ struct VideoFrame;
 ///
 /// Pictures are decoded on worker threads. Until one is ready, it draws nothing, and counts as pending.
 ///
-/// A software renderer takes most of a frame to create a large texture, so textures are made ahead and kept: the
-/// last few given up serve the next picture of their size, and a frame with nothing else to do makes a spare backdrop,
-/// and a spare atlas page once the last is half full, for the next page to open.
+/// Its textures come from a `TexturePool`: a frame with nothing else to do makes a spare backdrop, and a spare atlas
+/// page once the last is half full, for the next page to open.
 class Textures {
 public:
-    explicit Textures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Textures(SDL_Renderer* renderer) : pool_(renderer) {}
 
     /// True when the atlas had grown too large and was emptied, which voids every region handed out so far. With
     /// `waitForPictures`, this frame waits for each picture that it draws, and none is pending.
@@ -57,12 +57,6 @@ private:
         SDL_Texture* page;
         int top, height, usedWidth;
     };
-    struct TextureSize {
-        Uint32 format = SDL_PIXELFORMAT_RGBA32;
-        int width = 0, height = 0;
-        bool operator==(const TextureSize&) const = default;
-        std::size_t Bytes() const { return std::size_t(width) * height * SDL_BYTESPERPIXEL(format); }
-    };
     struct Single {
         SdlPointer<SDL_Texture> texture;
         TextureRegion region;
@@ -85,14 +79,11 @@ private:
     /// Empty while it is being decoded.
     std::optional<PictureDecoder::Pictures> Decoded(const PictureDecoder::Order& order);
     TextureRegion AddBordered(const Bitmap& bordered);
-    void Retire(SdlPointer<SDL_Texture> texture);
     Shelf& ShelfFor(int width, int height);
-    /// A kept or spare one if one fits.
     SdlPointer<SDL_Texture> Create(int width, int height, Uint32 format = SDL_PIXELFORMAT_RGBA32);
     SdlPointer<SDL_Texture> CreateForPicture(int width, int height, bool opaque);
-    static TextureSize SizeOf(const SdlPointer<SDL_Texture>& texture);
 
-    SDL_Renderer* renderer_;
+    TexturePool pool_;
     float windowPixelsPerUnit_ = 1;
     std::int64_t frame_ = 0;
     std::vector<SdlPointer<SDL_Texture>> pages_;
@@ -103,13 +94,8 @@ private:
     std::map<LargeKey, Single> singles_;
     Single video_;
     std::optional<TextureRegion> white_;
-    std::vector<SdlPointer<SDL_Texture>> retired_;
-    /// Retired textures that no list draws any more, the oldest first.
-    std::vector<SdlPointer<SDL_Texture>> kept_;
-    /// Made ahead. Neither the atlas's limit nor that of those kept counts them.
-    std::vector<SdlPointer<SDL_Texture>> spares_;
     /// The size of the largest opaque picture with a texture of its own: most likely a backdrop, as is the next page's.
-    TextureSize backdrop_;
+    TexturePool::Size backdrop_;
     /// Whether this frame created a texture or wrote into the atlas.
     bool busy_ = false;
     bool waitForPictures_ = false;
