@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "engine/widgets/text.h"
@@ -75,6 +76,22 @@ TEST_F(LuckyWheel, StopsWithItsPointerOnThePrizeThatItPays) {
         Tap(kTake);
     }
     EXPECT_EQ(prizes.size(), 8u);
+}
+
+TEST_F(LuckyWheel, TheLittleWheelOnItsButtonStopsOnlyOnTheFirstSixSegments) {
+    OpenWheel(0);
+    const engine::Node& wheel = game->At(kPage + "Btn_Change/toPaid/wheel");
+    game->SetFrameSeconds(0.25f);
+    std::set<int> stops;
+    float last = wheel.Angle();
+    for (int sample = 0; sample < 1200; ++sample) {
+        game->Run(0.5);
+        const float angle = wheel.Angle();
+        // At rest for five seconds, at 45 degrees a segment from 20 degrees past the pointer.
+        if (angle == last) stops.insert(static_cast<int>(std::lround((-angle - 20) / 45)));
+        last = angle;
+    }
+    EXPECT_THAT(stops, ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
 TEST_F(LuckyWheel, IgnoresItsButtonsWhileItTurnsAndNeedsATicket) {
