@@ -125,7 +125,8 @@ private:
     void AddCardToHandAreaCallBack();
     void AddInterCardToHandAreaCallBack();
     GameStepData& RefillStock(bool isInter);
-    void AddHandCardAnimationCompeleted() { isComplete = !isDecided_; }
+    /// Not while the desk is dealt, nor once the round is decided.
+    void AddHandCardAnimationCompeleted() { isComplete = isStart; }
     static void UndoRefill(const GameStepData& step);
 
     // game_logic_wild.cpp
