@@ -64,6 +64,9 @@ private:
     static void AddGameStar(int stars);
     static void ClearHandCardPro();
     static void AddGameScore(float score);
+    /// Books what a step earned on the round's tallies and score, and notes it in the step for its undo.
+    static void Earn(GameStepData& step, const Earnings& earned);
+    static void BookEarnings(const Earnings& earned);
     static void AddPlayerGold(int gold);
     /// Opens the shop when the gold is short.
     static bool HasGoldFor(int price);
