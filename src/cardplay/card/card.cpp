@@ -55,11 +55,10 @@ void Card::InitCard() {
 
     if (CardData->Universal) {
         cardBack->SetSprite(kWildSprite);
-    } else if (CardData->CardProp == Prop::bomb) {
-        cardBack->SetSprite(kBonusSprite);
-    } else if (CardData->CardProp == Prop::box) {
-        rect->SetSize(kBoxCardSize);  // The pictures are stretched over it.
+    } else {
+        UpdateCardBack();
     }
+    if (CardData->CardProp == Prop::box) rect->SetSize(kBoxCardSize);  // The pictures are stretched over it.
 }
 
 void Card::UpdateCardInfo(bool handFlip, float time) {
