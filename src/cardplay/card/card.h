@@ -36,6 +36,7 @@ public:
     void InitCard();
     /// Shows the model's face and turns the card face up.
     void UpdateCardInfo(bool handFlip, float time);
+    /// The wild card's back, the bonus back for a special card, such as the bomb's or the PK game's, or the plain one.
     void UpdateCardBack();
     void SetShowBack(bool isShow);
     /// The two faces of the treasure game; they show with the next flip.
