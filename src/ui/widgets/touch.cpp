@@ -3,7 +3,6 @@
 #include "core/sound/sound_mgr.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/scene/canvas.h"
 #include "engine/scene/scene.h"
 #include "ui/ui_root.h"
 
