@@ -56,9 +56,11 @@ constexpr bool TakesValues(std::index_sequence<Values...>) {
 /// Whether the list names as many fields as the struct has: it can be made from that many values, and not from one
 /// more. So a field that is declared and forgotten in the list, which would never be stored, does not compile.
 template <HasNamedFields T>
-inline constexpr bool kListsEveryField =
-    std::is_aggregate_v<T>&& named_fields::TakesValues<T>(std::make_index_sequence<kNamesOfFields<T>.size()>()) &&
-    !named_fields::TakesValues<T>(std::make_index_sequence<kNamesOfFields<T>.size() + 1>());
+inline constexpr bool kListsEveryField = [] {
+    constexpr std::size_t listed = kNamesOfFields<T>.size();
+    return std::is_aggregate_v<T> && named_fields::TakesValues<T>(std::make_index_sequence<listed>()) &&
+           !named_fields::TakesValues<T>(std::make_index_sequence<listed + 1>());
+}();
 
 /// Calls `visit(name, field)` for each listed field, in order.
 template <class T, class Visitor>
