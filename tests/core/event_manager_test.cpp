@@ -10,6 +10,15 @@ using testing::ElementsAre;
 
 class EventBus : public GameTest {
 protected:
+    struct Listener : engine::Object {
+        Listener(std::string name, std::vector<std::string>& heard) : name(std::move(name)), heard(heard) {}
+        void Gold(int gold) { heard.push_back(name + std::to_string(gold)); }
+        void Tally(int) { heard.push_back(name + "#"); }
+
+        std::string name;
+        std::vector<std::string>& heard;
+    };
+
     EventBus() { StartEngine(); }
 
     void Listen(engine::Object& owner, std::string name) {
@@ -17,8 +26,8 @@ protected:
                           [this, name](int gold) { heard.push_back(name + std::to_string(gold)); });
     }
 
-    engine::Object a, b;
     std::vector<std::string> heard;
+    Listener a{"a", heard}, b{"b", heard};
 };
 
 TEST_F(EventBus, RunsHandlersInOrderUntilTheirOwnerRemovesThemOrEnds) {
@@ -26,20 +35,30 @@ TEST_F(EventBus, RunsHandlersInOrderUntilTheirOwnerRemovesThemOrEnds) {
     Listen(a, "a");
     Listen(*passing, "p");
     Listen(b, "b");
-    Listen(a, "a");
     EventManager::Trigger(Event::ADDGOLD, 1);
     passing.reset();
-    EventManager::Remove(Event::ADDGOLD, a);
     EventManager::Trigger(Event::ADDGOLD, 2);
     EventManager::RemoveAll(b);
     EventManager::Trigger(Event::ADDGOLD, 3);
-    EXPECT_THAT(heard, ElementsAre("a1", "p1", "b1", "a1", "b2"));
+    EXPECT_THAT(heard, ElementsAre("a1", "p1", "b1", "a2", "b2", "a3"));
+}
+
+TEST_F(EventBus, RemoveTakesAwayTheOneMethodOfTheOneOwner) {
+    EventManager::Add(Event::ADDGOLD, a, &Listener::Gold);
+    EventManager::Add(Event::ADDGOLD, a, &Listener::Tally);
+    EventManager::Add(Event::ADDGOLD, b, &Listener::Gold);
+    EventManager::Add(Event::ADDGOLD, a, &Listener::Gold);
+    Listen(a, "lambda");
+    EventManager::Trigger(Event::ADDGOLD, 1);
+    EventManager::Remove(Event::ADDGOLD, a, &Listener::Gold);
+    EventManager::Trigger(Event::ADDGOLD, 2);
+    EXPECT_THAT(heard, ElementsAre("a1", "a#", "b1", "a1", "lambda1", "a#", "b2", "lambda2"));
 }
 
 TEST_F(EventBus, AHandlerMayRaiseAndChangeOtherKeys) {
     EventManager::Add(Event::ADDBOXREWARD, a, [&](int item, int count) {
         Listen(a, "inner");
-        EventManager::Remove(Event::ADDBOXREWARD, b);  // finds nothing
+        EventManager::Remove(Event::ADDBOXREWARD, b, &Listener::Gold);  // finds nothing
         EventManager::Trigger(Event::ADDGOLD, item * count);
     });
     EventManager::Add(Event::ADDBOXREWARD, a, [&](int, int) { heard.push_back("outer"); });

@@ -1,5 +1,8 @@
 #include "core/singleton/singleton.h"
 
+#include <latch>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "core/singleton/vesk_singleton.h"
@@ -17,6 +20,15 @@ struct Plain : Singleton<Plain> {
 };
 
 struct Vesk : Heldra::Utils::VeskSingleton<Vesk> {};
+
+/// Slow to make, so that threads that ask at once all find it missing.
+struct Locked : Heldra::Utils::Singleton<Locked> {
+    Locked() {
+        ++made;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    static inline std::atomic<int> made = 0;
+};
 
 struct Placed : TarnSingleton<Placed> {
     static constexpr TarnSingletonAttribute kAttribute{ETarnSingletonType::ExitsInScene};
@@ -38,6 +50,23 @@ TEST_F(Singletons, ComeAboutOnceAndOutliveTheScene) {
     EXPECT_FALSE(Node::Create("second").Add<Vesk>().GetNode().IsAlive());
     EXPECT_FALSE(Node::Create("second").Add<RoutoUtil>().GetNode().IsAlive());
     EXPECT_EQ(&Vesk::Instance().GetNode(), vesk.Get());
+}
+
+TEST_F(Singletons, ALockedOneIsMadeOnceWhenThreadsAskAtOnce) {
+    constexpr int kThreads = 8;
+    std::vector<const Locked*> seen(kThreads);
+    std::latch start(kThreads);
+    {
+        std::vector<std::jthread> threads;
+        for (const Locked*& instance : seen) {
+            threads.emplace_back([&] {
+                start.arrive_and_wait();
+                instance = &Locked::Instance();
+            });
+        }
+    }
+    EXPECT_EQ(Locked::made, 1);
+    EXPECT_THAT(seen, testing::Each(&Locked::Instance()));
 }
 
 TEST_F(Singletons, OneThatMustBeInTheSceneIsNotMade) {

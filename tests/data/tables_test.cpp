@@ -73,12 +73,37 @@ TEST_F(Tables, AMissIsRememberedForGood) {
     EXPECT_TRUE(tables.GetConstFromList(1));
 }
 
-TEST_F(Tables, ABadCellIsNamedAndEndsTheLoadWhereItStands) {
-    UseTable<HeldraShopConfig>({{{"id", "1"}}, {{"id", "2"}, {"gold", "lots"}}, {{"id", "3"}}});
+TEST_F(Tables, ARowWithACellThatCannotBeReadIsLeftOutAndTheRestLoads) {
+    const std::pair<const char*, const char*> badCells[] = {
+        {"linkLoop", "yes"},         {"addFiveIsGains", "maybe"}, {"star1", "lots"}, {"linkType", ".5"},
+        {"levelCost", "2147483648"}, {"handCardOff", "1.5x"},     {"addOff", "nan"},
+    };
+    std::vector<std::map<std::string, std::string>> rows{{{"id", "900"}, {"linkLoop", "TRUE"}}};
+    for (const auto& [column, text] : badCells) rows.push_back({{"id", "901"}, {column, text}});
+    rows.push_back({{"id", "902"}, {"star1", ""}, {"linkLoop", "undefined"}});
+    // The last island's table: every table after it in the load order is still read.
+    UseTable<HeldraGameConfig>(rows, "9");
     TableMgr& tables = Load();
 
-    EXPECT_THAT(engine::RecentLog(), Logged("Table HeldraShopConfig, row 1 (line 3), column gold: \"lots\""));
-    EXPECT_THAT(tables.GetShopList(), SizeIs(1));
+    for (std::size_t row = 1; row <= std::size(badCells); ++row) {
+        const std::string place =
+            fmt::format("Table HeldraGameConfig9, row {} (line {}), column {}", row, row + 2, badCells[row - 1].first);
+        EXPECT_THAT(engine::RecentLog(), Logged(place.c_str()));
+    }
+    EXPECT_FALSE(tables.GetGameConfigByID(9, 901));
+    ASSERT_TRUE(tables.GetGameConfigByID(9, 902));
+    EXPECT_EQ(tables.GetGameConfigByID(9, 902)->linkLoop, "TRUE");
+    EXPECT_THAT(tables.GetCardLibList(0), Not(IsEmpty()));
+    EXPECT_THAT(tables.GetShopList(), Not(IsEmpty()));
+    EXPECT_THAT(tables.GetConstList(), Not(IsEmpty()));
+}
+
+TEST_F(Tables, ANumberColumnThatEvenTheFirstRowLeavesEmptyEndsTheLoadWhereItStands) {
+    UseTable<HeldraShopConfig>({{{"id", "1"}, {"gold", ""}}, {{"id", "2"}}});
+    TableMgr& tables = Load();
+
+    EXPECT_THAT(engine::RecentLog(), Logged("Table HeldraShopConfig, row 0 (line 2), column gold: \"\""));
+    EXPECT_THAT(tables.GetShopList(), IsEmpty());
     EXPECT_THAT(tables.GetLevelDataList(), Not(IsEmpty()));
     EXPECT_THAT(tables.GetConstList(), IsEmpty());
 }
@@ -90,12 +115,6 @@ TEST_F(Tables, ABadFirstRowIsInTheLogFileAndStartUpGoesOn) {
     EXPECT_TRUE(game->Shows("GameIsLandView"));
     const std::filesystem::directory_iterator log(config.dataFolder / "Log");
     EXPECT_THAT(engine::ReadFile(log->path()).value(), HasSubstr("Table HeldraTaskConfig, row 0"));
-}
-
-TEST_F(Tables, LinkLoopHasToBeABooleanWord) {
-    UseTable<HeldraGameConfig>({{{"id", "1"}, {"linkLoop", "TRUE"}}, {{"id", "2"}, {"linkLoop", "yes"}}}, "1");
-    EXPECT_THAT(Load().GetGameConfigList(0), SizeIs(1));
-    EXPECT_THAT(engine::RecentLog(), Logged("Table HeldraGameConfig1, row 1 (line 3), column linkLoop"));
 }
 
 }  // namespace

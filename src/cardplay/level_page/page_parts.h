@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "data/util/game_util.h"
 #include "engine/scene/node.h"
 
@@ -20,5 +22,5 @@ inline void PopIn(engine::Node& node, float fromScale) {
 }
 
 inline std::string DigitSprite(int digit) {
-    return std::string(GameUtil::sprite_root) + "/" + std::to_string(digit);
+    return fmt::format("{}/{}", GameUtil::sprite_root, digit);
 }

@@ -26,9 +26,6 @@ public:
 
     std::string packageName;
     std::unique_ptr<BaseChannel> channel;
-
-private:
-    using Singleton::Init;
 };
 
 }  // namespace GameChannel

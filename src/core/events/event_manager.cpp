@@ -12,6 +12,7 @@ namespace {
 
 struct Registration {
     engine::Life owner;
+    EventManager::MethodName method;
     EventManager::Call call;
 };
 
@@ -19,8 +20,8 @@ struct Handlers {
     std::vector<Registration> list;
     unsigned changes = 0;
 
-    void Remove(engine::Life owner) {
-        if (std::erase_if(list, [&](const Registration& entry) { return entry.owner == owner; }) > 0) ++changes;
+    void Remove(const std::function<bool(const Registration&)>& matches) {
+        if (std::erase_if(list, matches) > 0) ++changes;
     }
 };
 
@@ -34,19 +35,22 @@ auto& FuncDict() {
 
 }  // namespace
 
-void EventManager::AddFinal(std::string_view key, const engine::Object& owner, Call call) {
+void EventManager::AddFinal(std::string_view key, const engine::Object& owner, MethodName method, Call call) {
     Handlers& handlers = FuncDict()[key];
     std::erase_if(handlers.list, [](const Registration& entry) { return !entry.owner.IsAlive(); });
-    handlers.list.push_back({owner.GetLife(), std::move(call)});
+    handlers.list.push_back({owner.GetLife(), std::move(method), std::move(call)});
     ++handlers.changes;
 }
 
-void EventManager::RemoveFinal(std::string_view key, const engine::Object& owner) {
-    FuncDict()[key].Remove(owner.GetLife());
+void EventManager::RemoveFinal(std::string_view key, const engine::Object& owner, const MethodName& method) {
+    FuncDict()[key].Remove(
+        [&](const Registration& entry) { return entry.owner == owner.GetLife() && entry.method == method; });
 }
 
 void EventManager::RemoveAll(const engine::Object& owner) {
-    for (auto& [key, handlers] : FuncDict()) handlers.Remove(owner.GetLife());
+    for (auto& [key, handlers] : FuncDict()) {
+        handlers.Remove([&](const Registration& entry) { return entry.owner == owner.GetLife(); });
+    }
 }
 
 void EventManager::TriggerFinal(std::string_view key, const void* values) {

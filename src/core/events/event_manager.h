@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <concepts>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <typeindex>
 
 #include "core/events/event_keys.h"
 #include "engine/core/handle.h"
@@ -21,18 +24,17 @@ public:
     template <class... Values, std::derived_from<engine::Object> Owner, class Handler>
     static void Add(EventKey<Values...> key, Owner& owner, Handler handler) {
         if constexpr (std::is_member_function_pointer_v<Handler>) {
-            Add(key, owner, std::bind_front(handler, &owner));
+            AddFinal(key.name, owner, MethodName::Of(handler), Caller<Values...>(std::bind_front(handler, &owner)));
         } else {
-            AddFinal(key.name, owner, [handler = std::move(handler)](const void* values) {
-                std::apply(handler, *static_cast<const std::tuple<Values...>*>(values));
-            });
+            AddFinal(key.name, owner, {}, Caller<Values...>(std::move(handler)));
         }
     }
 
-    /// Removes every handler that the owner has for the key.
-    template <class... Values>
-    static void Remove(EventKey<Values...> key, const engine::Object& owner) {
-        RemoveFinal(key.name, owner);
+    /// Removes the owner's handlers for the key that are that member function, however often it was added.
+    template <class... Values, std::derived_from<engine::Object> Owner, class Method>
+    requires std::is_member_function_pointer_v<Method>
+    static void Remove(EventKey<Values...> key, const Owner& owner, Method method) {
+        RemoveFinal(key.name, owner, MethodName::Of(method));
     }
 
     static void RemoveAll(const engine::Object& owner);
@@ -48,8 +50,30 @@ public:
     /// Takes the tuple of the key's values.
     using Call = std::function<void(const void*)>;
 
+    /// Which member function a handler is; empty for any other callable.
+    struct MethodName {
+        std::type_index type = typeid(void);
+        std::array<char, 2 * sizeof(void*)> bits{};
+
+        template <class Method>
+        static MethodName Of(Method method) {
+            static_assert(sizeof(Method) <= sizeof(bits));
+            MethodName name{typeid(Method)};
+            std::memcpy(name.bits.data(), &method, sizeof(Method));
+            return name;
+        }
+        bool operator==(const MethodName&) const = default;
+    };
+
 private:
-    static void AddFinal(std::string_view key, const engine::Object& owner, Call call);
-    static void RemoveFinal(std::string_view key, const engine::Object& owner);
+    template <class... Values, class Handler>
+    static Call Caller(Handler handler) {
+        return [handler = std::move(handler)](const void* values) {
+            std::apply(handler, *static_cast<const std::tuple<Values...>*>(values));
+        };
+    }
+
+    static void AddFinal(std::string_view key, const engine::Object& owner, MethodName method, Call call);
+    static void RemoveFinal(std::string_view key, const engine::Object& owner, const MethodName& method);
     static void TriggerFinal(std::string_view key, const void* values);
 };

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "data/storage/atomic_file.h"
 #include "data/storage/nrbf/nrbf.h"
 
@@ -13,7 +15,7 @@ public:
     static const std::filesystem::path& cfg_BasePath();
     template <SaveRecord T>
     static std::filesystem::path PathOf(const std::filesystem::path& folder = cfg_BasePath()) {
-        return folder / (std::string(T::kTypeName) + "_RELEASE.data");
+        return folder / fmt::format("{}_RELEASE.data", T::kTypeName);
     }
 
     /// Takes a snapshot and returns; a worker writes it. What is still queued when the engine ends is finished.

@@ -7,9 +7,16 @@
 
 namespace Tools {
 
-/// A cell that cannot be read. The message names its table, row and column.
+/// A cell that cannot be read. The message names its table, row and column. A number column that is missing, or
+/// empty even in the first row, leaves no way to read the table on.
 struct TableError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+/// A cell whose text is not of its column's form: a word that is not a number, or not true or false. Only its row
+/// is lost.
+struct RowError : TableError {
+    using TableError::TableError;
 };
 
 struct TableTitle {
@@ -43,7 +50,7 @@ struct ExcelTable {
 
     /// Empty for a row or column that does not exist.
     std::string_view GetTextByRowIndexCellName(int RowIndex, std::string_view CellName) const;
-    /// Reads what stands before the first '.'. Like the next two, throws `TableError`.
+    /// Reads what stands before the first '.'. Like the next two, throws `TableError` or `RowError`.
     int GetInt(int RowIndex, std::string_view CellName) const;
     float GetSingle(int RowIndex, std::string_view CellName) const;
     bool GetBool(int RowIndex, std::string_view CellName) const;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "data/named_fields.h"
 
@@ -69,6 +71,9 @@ struct HeldraShopConfig {
     std::string produceId;
     std::string hideInShop;
 
+    /// Read as "true" or "false" in any letter case; a row with another word in one is left out.
+    static constexpr std::array<std::string_view, 2> kFlagColumns{"hideInMore", "hideInShop"};
+
     NAMED_FIELDS(HeldraShopConfig, id, price, goodsIcon, sellType, tipType, goodsType, rewardInfo, gold, hideInMore,
                  produceId, hideInShop);
 };
@@ -83,6 +88,9 @@ struct HeldraGuideConfig {
     std::string isLoop;
     int showInLevel = 0;  ///< 0 or less for any level.
     std::string equals;   ///< How the level is compared with `showInLevel`: "=", ">=" or "<".
+
+    /// Read as "true" or "false" in any letter case; a row with another word in one is left out.
+    static constexpr std::array<std::string_view, 2> kFlagColumns{"isArrow", "isLoop"};
 
     NAMED_FIELDS(HeldraGuideConfig, id, guideType, guideDes, isArrow, jumpType, isLoop, showInLevel, equals);
 };
@@ -101,6 +109,9 @@ struct HeldraTaskConfig {
     int time = 0;
     std::string complete;
 
+    /// Read as "true" or "false" in any letter case; a row with another word in one is left out.
+    static constexpr std::array<std::string_view, 1> kFlagColumns{"isLoop"};
+
     NAMED_FIELDS(HeldraTaskConfig, id, taskType, taskDes, taskReward, appear, isLoop, isStepRefresh, time, complete);
 };
 
@@ -111,6 +122,9 @@ struct HeldraSevenSignConfig {
     std::string rewardType;
     std::string rewardDes;
     std::string loop;  ///< Whether the first reward follows the last.
+
+    /// Read as "true" or "false" in any letter case; a row with another word in one is left out.
+    static constexpr std::array<std::string_view, 1> kFlagColumns{"loop"};
 
     NAMED_FIELDS(HeldraSevenSignConfig, id, rewardTotal, rewardType, rewardDes, loop);
 };

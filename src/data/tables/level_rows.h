@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "data/named_fields.h"
 #include "data/tables/numbered_columns.h"
@@ -33,7 +35,7 @@ struct HeldraGameConfig {
     int star1 = 0, star2 = 0, star3 = 0;  ///< Score thresholds.
     int linkType = 0;
     int startLink = 0;
-    std::string linkLoop;  ///< A boolean word; anything else fails the load.
+    std::string linkLoop;  ///< The third link stage pays `lianpai` and starts over, instead of judging a hand.
     int addFiveGold = 0;
     std::string addFiveIsGains;
     int addFiveGains = 0;
@@ -55,6 +57,9 @@ struct HeldraGameConfig {
     std::string itemRan;   ///< Their percents.
     std::string firstRan;  ///< Percent of the first reward when the level ends for the first time.
     int costTick = 0;      ///< Tickets that pay in place of `levelCost`.
+
+    /// Read as "true" or "false" in any letter case; a row with another word in one is left out.
+    static constexpr std::array<std::string_view, 2> kFlagColumns{"linkLoop", "addFiveIsGains"};
 
     NAMED_FIELDS(HeldraGameConfig, id, star1, star2, star3, linkType, startLink, linkLoop, addFiveGold, addFiveIsGains,
                  addFiveGains, huangjia, tonghua, shunzi, hulu, lianpai, linkStep1, linkStep2, cardScore, handCardOff,

@@ -19,7 +19,7 @@ void ForEachColumn(Row& row, Visitor&& visit) {
     });
 }
 
-/// The typed form of one data row. Throws `Tools::TableError`.
+/// The typed form of one data row. Throws `Tools::TableError`, or `Tools::RowError` when only this row is bad.
 template <class Row>
 Row ReadRow(const Tools::ExcelTable& table, int index) {
     Row row;
@@ -32,7 +32,9 @@ Row ReadRow(const Tools::ExcelTable& table, int index) {
             field = table.GetTextByRowIndexCellName(index, column);
         }
     });
-    // Read only to fail here, and not when the level starts.
-    if constexpr (std::is_same_v<Row, HeldraGameConfig>) table.GetBool(index, "linkLoop");
+    // The flags stay words, which their readers compare; a row that cannot be read so is left out here.
+    if constexpr (requires { Row::kFlagColumns; }) {
+        for (std::string_view column : Row::kFlagColumns) table.GetBool(index, column);
+    }
     return row;
 }

@@ -5,6 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "core/log/game_log.h"
 #include "data/tables/read_row.h"
 #include "data/tables/table_reader.h"
 #include "data/util/island_levels.h"
@@ -24,13 +27,19 @@ public:
 
     static Row Read(int mapId, int index) { return ReadRow<Row>(Tools::TableReader::Table(TableName(mapId)), index); }
 
-    /// Appends the table's rows first, unless it has been read before. So a bad cell throws once, in the load, and
-    /// later lookups go on with the rows before it.
+    /// Appends the table's rows first, unless it has been read before. A row that cannot be read is logged and left
+    /// out. A table that cannot be read on throws once, in the load, and later lookups go on with the rows before it.
     const std::vector<Row>& List(int mapId = 1) {
         if (!IsIsland(mapId) || isListed_[mapId - 1]) return list_;
         const Tools::ExcelTable& table = Tools::TableReader::Table(TableName(mapId));
         isListed_[mapId - 1] = table.nTotleNum() > 0;
-        for (int index = 0; index < table.nTotleNum(); ++index) list_.push_back(ReadRow<Row>(table, index));
+        for (int index = 0; index < table.nTotleNum(); ++index) {
+            try {
+                list_.push_back(ReadRow<Row>(table, index));
+            } catch (const Tools::RowError& error) {
+                OrloFramework::GameLog::LogError(fmt::format("{}; the row is left out", error.what()));
+            }
+        }
         return list_;
     }
 

@@ -22,9 +22,13 @@ std::int64_t GameUtil::GetTimeStamp(bool bflag) {
 }
 
 std::string GameUtil::GoldFormat(int glod) {
-    std::string text = std::to_string(glod);
-    const int firstDigit = glod < 0 ? 1 : 0;
-    for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+    const std::string digits = std::to_string(glod);
+    const std::size_t firstDigit = glod < 0 ? 1 : 0;
+    std::string text;
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (at > firstDigit && (digits.size() - at) % 3 == 0) text += ',';
+        text += digits[at];
+    }
     return text;
 }
 

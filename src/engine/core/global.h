@@ -2,7 +2,8 @@
 
 namespace engine {
 
-/// Has `release` called when the engine ends, after the scene, and before what was registered earlier.
+/// Has `release` called when the engine ends, after the scene, and before what was registered earlier. Any thread
+/// may call it.
 void AtEngineEnd(void (*release)());
 void ReleaseGlobals();
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/input/raycaster.h"
 #include "engine/scene/drawing_order.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/input_field.h"
@@ -41,16 +44,52 @@ void Send(const Handle<Node>& node, void (Handler::*callback)(const PointerEvent
     }
 }
 
-bool TakesTap(const PlacedNode& placed, Vec2 point) {
-    const auto isTarget = [](const auto& component) {
+/// The node's graphic, the first that is switched on if it has several.
+const Graphic* GraphicOf(const Node& node) {
+    const Graphic* first = nullptr;
+    for (const auto& component : node.Components()) {
         const Graphic* graphic = component->AsGraphic();
-        return graphic && graphic->hit && graphic->IsEnabled();
-    };
-    const auto letsThrough = [point](Component* filter) { return !dynamic_cast<HitFilter*>(filter)->TakesHit(point); };
-    return placed.hit && placed.clip.Contains(point) && std::ranges::any_of(placed.node->Components(), isTarget) &&
-           placed.toWorld.Determinant() != 0 && placed.rect.Contains(placed.toWorld.Inverse() * point) &&
-           std::ranges::none_of(HandlersOn<HitFilter>(*placed.node), letsThrough);
+        if (graphic && graphic->IsEnabled()) return graphic;
+        if (!first) first = graphic;
+    }
+    return first;
 }
+
+/// The graphics of the drawing, each with the raycaster that answers for it, or with null.
+class GraphicsByRaycaster {
+public:
+    explicit GraphicsByRaycaster(const std::vector<PlacedNode>& nodes) {
+        for (int index = 0; index < std::ssize(nodes); ++index) {
+            const PlacedNode& placed = nodes[index];
+            const Graphic* graphic = GraphicOf(*placed.node);
+            if (!graphic) continue;
+            const int depth = graphic->IsEnabled() ? index : -1;
+            GraphicsOf(RaycasterOver(*placed.node)).push_back({&placed, graphic, depth});
+        }
+    }
+
+    const auto& Groups() const { return groups_; }
+
+private:
+    /// The nearest on the node or above it.
+    const Raycaster* RaycasterOver(const Node& node) {
+        if (const auto known = raycasterOf_.find(&node); known != raycasterOf_.end()) return known->second;
+        const Raycaster* raycaster = node.TryGet<Raycaster>();
+        if (!raycaster || !raycaster->IsActiveAndEnabled()) {
+            raycaster = node.Parent() ? RaycasterOver(*node.Parent()) : nullptr;
+        }
+        return raycasterOf_[&node] = raycaster;
+    }
+
+    std::vector<RaycastGraphic>& GraphicsOf(const Raycaster* raycaster) {
+        const auto group = std::ranges::find(groups_, raycaster, &Group::first);
+        return group != groups_.end() ? group->second : groups_.emplace_back(raycaster, Group::second_type{}).second;
+    }
+
+    using Group = std::pair<const Raycaster*, std::vector<RaycastGraphic>>;
+    std::vector<Group> groups_;
+    std::unordered_map<const Node*, const Raycaster*> raycasterOf_;
+};
 
 class Pointer {
 public:
@@ -133,12 +172,16 @@ Vec2 PointerPosition() {
     return ThePointer().event.position;
 }
 
-Node* HitTest(Vec2 point, const Node* root) {
+Node* HitTest(Vec2 point) {
     const std::vector<PlacedNode> nodes = NodesInDrawingOrder(PlaceFor::HitTest);
-    for (auto placed = nodes.rbegin(); placed != nodes.rend(); ++placed) {
-        if (TakesTap(*placed, point) && (!root || placed->node->IsInside(*root))) return placed->node;
+    const GraphicsByRaycaster byRaycaster(nodes);
+    std::optional<Raycaster::Result> best;
+    for (const auto& [raycaster, graphics] : byRaycaster.Groups()) {
+        const auto result = raycaster ? raycaster->Raycast(point, graphics) : TopmostTarget(point, graphics);
+        const auto rank = [](const Raycaster::Result& hit) { return std::pair(hit.sortingOrder, hit.depth); };
+        if (result && (!best || rank(*result) > rank(*best))) best = result;
     }
-    return nullptr;
+    return best ? best->node : nullptr;
 }
 
 Node* PressTarget(Vec2 point) {

@@ -17,8 +17,8 @@ bool WasPressedThisFrame();
 bool WasReleasedThisFrame();
 Vec2 PointerPosition();
 
-/// The node of the topmost graphic that takes a tap at `point`, in the whole scene or just under `root`; or null.
-Node* HitTest(Vec2 point, const Node* root = nullptr);
+/// The node of the graphic that takes a tap at `point`, as the raycasters choose it (raycaster.h); or null.
+Node* HitTest(Vec2 point);
 /// The node that a press at `point` would go to: the one that handles it, else the one that it hits.
 Node* PressTarget(Vec2 point);
 

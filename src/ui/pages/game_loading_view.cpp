@@ -45,7 +45,7 @@ void GameLoadingView::Hide() {
 }
 
 void GameLoadingView::ClearData() {
-    EventManager::Remove(Event::UPDATELOADINGPROCESS, *this);
+    EventManager::Remove(Event::UPDATELOADINGPROCESS, *this, &GameLoadingView::UpdateProcess);
     process = nullptr;
     curProcess = 0;
 }

@@ -3,16 +3,23 @@
 #include "core/sound/sound_mgr.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/scene/canvas.h"
 #include "engine/scene/scene.h"
 #include "ui/ui_root.h"
 
 using namespace engine;
 
-void VelGraphicRaycaster::Raycast(Vec2 position, std::vector<Result>& resultAppendList) const {
-    if (!Scene::Root().ContainsWorldPoint(position)) return;
-    if (Node* hit = Input::HitTest(position, &GetNode()))
-        resultAppendList.push_back({hit, GetNode().Get<Canvas>().order});
+std::optional<Raycaster::Result> VelGraphicRaycaster::Raycast(Vec2 point,
+                                                              std::span<const RaycastGraphic> graphics) const {
+    if (graphics.empty() || !Scene::Root().ContainsWorldPoint(point)) return std::nullopt;
+    const RaycastGraphic* top = nullptr;
+    for (const RaycastGraphic& candidate : graphics) {
+        if (!IsRaycastTarget(candidate) || candidate.depth == -1 || IsCulled(candidate)) continue;
+        if (!RectContains(candidate, point) || !PassesOwnTest(candidate, point)) continue;
+        // Of equal depths the first stays.
+        if (!top || candidate.depth > top->depth) top = &candidate;
+    }
+    if (!top || FacesAway(*top)) return std::nullopt;
+    return Result{top->placed->node, top->placed->order, top->depth};
 }
 
 void CustomEventTrigger::OnPointerDown(const PointerEvent& event) {

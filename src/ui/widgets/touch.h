@@ -1,22 +1,18 @@
 #pragma once
 
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "engine/core/signal.h"
 #include "engine/input/pointer.h"
+#include "engine/input/raycaster.h"
 #include "engine/scene/component.h"
 
-/// Answers for one layer which of its graphics lies on top at a point.
-class VelGraphicRaycaster : public engine::Component {
+/// Answers for one layer which of its graphics takes a tap: the one on top of those that lie at the point and take
+/// taps. When that one shows its back, none does.
+class VelGraphicRaycaster : public engine::Raycaster {
 public:
-    struct Result {
-        engine::Handle<engine::Node> node;
-        int sortingOrder = 0;
-    };
-
-    /// Appends that one graphic, if there is any.
-    void Raycast(engine::Vec2 position, std::vector<Result>& resultAppendList) const;
+    std::optional<Result> Raycast(engine::Vec2 point, std::span<const engine::RaycastGraphic> graphics) const override;
 };
 
 /// Reports drags, and presses at most once in two seconds.

@@ -39,7 +39,8 @@ TEST_F(ShopPage, ListsItsRowsByGroupAndTheRestAfterMore) {
     EXPECT_THAT(Amounts("smallRoot", "rewardInfo"), ElementsAre("30", "200", "more"));
     EXPECT_EQ(game->TextOf(kBuyPack + "/price"), "$4.99");
     EXPECT_EQ(game->TextOf(kCards + "bigRoot/bigItem/centerInfo/rewardScroll/Viewport/Content/rewardItem/num"), "X2");
-    EXPECT_EQ(Logged("The shop leaves out row"), 4);
+    EXPECT_EQ(Logged("The shop leaves out row"), 3);
+    EXPECT_EQ(Logged("column hideInMore: \"perhaps\" is not true or false; the row is left out"), 1);
     EXPECT_EQ(Events("iap_imp").size(), 2u);
 
     Tap(kCards + "smallRoot/moreItem/Btn_More");

@@ -63,10 +63,17 @@ std::vector<Member> MembersOf(const T& record) {
 }
 
 template <class Element>
+Member ItemsOf() {
+    if constexpr (HasNamedFields<Element>) {
+        return {kListItems, BinaryType::Class, {}, fmt::format("{}[]", NameInStream<Element>())};
+    } else {
+        return {kListItems, BinaryType::PrimitiveArray, PrimitiveType::Int32};
+    }
+}
+
+template <class Element>
 std::vector<Member> MembersOf(const std::vector<Element>&) {
-    Member items{kListItems, BinaryType::PrimitiveArray, PrimitiveType::Int32};
-    if constexpr (HasNamedFields<Element>) items = {kListItems, BinaryType::Class, {}, NameInStream<Element>() + "[]"};
-    return {items, MemberOf<int>(kListSize), MemberOf<int>(kListVersion)};
+    return {ItemsOf<Element>(), MemberOf<int>(kListSize), MemberOf<int>(kListVersion)};
 }
 
 /// Writes breadth first: a member that is an object gets a reference, and the object follows later.
