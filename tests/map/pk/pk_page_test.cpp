@@ -233,7 +233,8 @@ TEST_F(PkPage, ThePoolDriftsAndTheLeaderboardFollowsTheWinnings) {
 
 namespace {
 
-class PkLeaderboard : public PkPage, public WithParamInterface<engine::Vec2> {};
+/// A window of the given shape, in pixels.
+class PkLeaderboard : public PkPage, public WithParamInterface<std::pair<float, float>> {};
 
 void VisitShownTexts(engine::Node& node, const std::function<void(engine::Node&, engine::Text&)>& visit) {
     if (!node.IsActiveSelf()) return;
@@ -244,7 +245,7 @@ void VisitShownTexts(engine::Node& node, const std::function<void(engine::Node&,
 }  // namespace
 
 TEST_P(PkLeaderboard, KeepsItsTypeReadableForTheLongestName) {
-    config.windowSize = GetParam();
+    config.windowSize = {GetParam().first, GetParam().second};
     LaunchAt({.level = 16, .gold = 1000}, [](PreparedSave& save) { save.player.PlayerName = std::string(40, 'W'); });
     Tap(kEntry);
     game->RunFrames(1);
@@ -258,5 +259,5 @@ TEST_P(PkLeaderboard, KeepsItsTypeReadableForTheLongestName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PkLeaderboard,
-                         Values(engine::Vec2(1024, 768), engine::Vec2(1920, 1080), engine::Vec2(2520, 1080)),
-                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
+                         Values(std::pair(1024.f, 768.f), std::pair(1920.f, 1080.f), std::pair(2520.f, 1080.f)),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.first, shape.param.second); });
