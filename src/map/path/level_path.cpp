@@ -88,7 +88,7 @@ void LevelPath::HopTo(const GameLevelItem& marker, Action onArrival) {
 }
 
 void LevelPath::HopTo(const Node& spot, Action onArrival) {
-    HopTo(Pose{PositionOver(*arrow_, spot)}, std::move(onArrival));
+    HopTo(PoseRound(PositionOver(*arrow_, spot), {}, nullptr), std::move(onArrival));
 }
 
 void LevelPath::HopTo(Pose pose, Action onArrival) {
@@ -106,26 +106,29 @@ void LevelPath::HopOnFromWin(const Node* boxTarget, Action onArrival) {
     HopTo(MarkerAfter(won), std::move(onArrival));
 }
 
-// Markers lie close along the paths, so where the arrow would cover a neighbour from above, it turns round its
-// marker, a step at a time, towards pointing from below, where it hides the marker's own stars. Where no way round
-// is clear, a smaller arrow is.
 LevelPath::Pose LevelPath::PoseOn(const GameLevelItem& marker) const {
     const Vec2 centre = PositionOver(*arrow_, marker.GetNode());
-    const Vec2 above = PositionOver(*arrow_, marker.JumpPos()) - centre;
+    return PoseRound(centre, PositionOver(*arrow_, marker.JumpPos()) - centre, &marker);
+}
+
+// Markers lie close along the paths, so where the arrow would cover one from above, it turns round its stop, a step
+// at a time, towards pointing from below, where it hides a marker's own stars. Where no way round is clear, a
+// smaller arrow is.
+LevelPath::Pose LevelPath::PoseRound(Vec2 centre, Vec2 above, const GameLevelItem* own) const {
     for (const float size : {1.f, 0.8f, 0.64f}) {
         for (const float angle : {0.f, -45.f, 45.f, -90.f, 90.f, -135.f, 135.f, 180.f}) {
             const Pose pose{centre + Transform::From({}, angle, Vec2(1)) * above, angle, size};
-            if (!CoversAnotherMarker(pose, marker)) return pose;
+            if (!CoversAMarker(pose, own)) return pose;
         }
     }
     return {centre + above};
 }
 
-bool LevelPath::CoversAnotherMarker(const Pose& pose, const GameLevelItem& own) const {
+bool LevelPath::CoversAMarker(const Pose& pose, const GameLevelItem* own) const {
     const Transform toWorld =
         arrow_->Parent()->WorldTransform() * Transform::From(pose.tip, pose.angle, Vec2(pose.size));
     const Rect arrow = toWorld.Bounds(arrow_->Get<Rig>().BoundsOver(kArrowClip));
     return std::ranges::any_of(markers_, [&](const Marker& marker) {
-        return &*marker != &own && !arrow.Intersection(ShownBounds(marker->GetNode())).IsEmpty();
+        return &*marker != own && !arrow.Intersection(ShownBounds(marker->GetNode())).IsEmpty();
     });
 }

@@ -31,7 +31,7 @@ public:
     /// Shows it too. It points down at the marker, or from another side where it would cover another marker.
     void PutArrowOn(const GameLevelItem& marker);
     void HopTo(const GameLevelItem& marker, Action onArrival);
-    /// Upright, with its tip on `spot`.
+    /// With its tip on `spot`, turned where upright it would cover a marker.
     void HopTo(const engine::Node& spot, Action onArrival);
     /// Hops from the level just won to `boxTarget` or, with none, to the next marker.
     void HopOnFromWin(const engine::Node* boxTarget, Action onArrival);
@@ -45,7 +45,9 @@ private:
     };
 
     Pose PoseOn(const GameLevelItem& marker) const;
-    bool CoversAnotherMarker(const Pose& pose, const GameLevelItem& own) const;
+    /// Turned round `centre`, with its tip `above` it when upright, so as to cover no marker but `own`.
+    Pose PoseRound(engine::Vec2 centre, engine::Vec2 above, const GameLevelItem* own) const;
+    bool CoversAMarker(const Pose& pose, const GameLevelItem* own) const;
     void HopTo(Pose pose, Action onArrival);
 
     engine::Handle<engine::Node> levelRoot_;
