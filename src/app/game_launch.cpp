@@ -69,7 +69,7 @@ void GameLaunch::GameLaunchInitPreNimbu() {
 void GameLaunch::GameLaunchInitAfterNimbu() {
     FinishBoot();
     // These wait for the cloud platform however late it is, since analytics drops what comes before it.
-    Analytics::SetUserProperty(UserProperty::kDeviceId, ZAL::ZALConfig::ZAL_DEVICE_ID());
+    Analytics::SetUserProperty(UserProperty::kDeviceId, ZAL::ZALConfig::PublicDeviceId());
     Analytics::GameScreenSize(true);
 }
 

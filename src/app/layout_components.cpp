@@ -34,7 +34,7 @@ void Register() {
 void RegisterLayoutComponents() {
     Register<GuidanceEventPenetrate, GuideMask, GuideTest, ImageWithHole>();
     Register<LuckRollRotate>();
-    Register<GameAdaptHide, GameAdaptScreen, Rotate, WaiteRote, UIDepth, PsDepth>();
+    Register<GameAdaptHide, GameAdaptScreen, Rotate, Upright, WaiteRote, UIDepth, PsDepth>();
     Register<CustomEventTrigger, GameChildScrollView, TouchTool, UILoopList, VerticalScrollMove>();
     Register<CheatOpenButton, MainWindowUI, SliderValueGetter, UGUIDragObject, CardConfigInfo, CardLayoutFunc,
              LogViewer>();

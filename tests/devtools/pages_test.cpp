@@ -6,6 +6,7 @@
 #include "data/progress/game_play_manager.h"
 #include "devtools/developer_test.h"
 #include "devtools/pages/game_debug_view.h"
+#include "features/shop/game_shop_view.h"
 #include "ui/page_mgr.h"
 
 using namespace testing;
@@ -93,6 +94,13 @@ TEST_F(LibraryPage, RefusesBadInputAndThenBuildsWhatWasTyped) {
     EXPECT_THAT(sizes, UnorderedElementsAre(15, 12, 10));
     EXPECT_EQ(LevelMgr().s1Con, 77);
     EXPECT_EQ(LevelMgr().s3Con, 60);
+}
+
+TEST_F(LibraryPage, TheShopsVideoCardDoesNothingWithoutTheAdsThatThisPageLeavesOut) {
+    PageMgr::ShowPage<GameShopView>();
+    Tap("GameShopView/AdaptScreen/CenterArea/shopScroll/Viewport/Content/smallRoot/videoItem/Btn_Video");
+    game->Run(1);
+    EXPECT_THAT(game->Pages(), AllOf(Contains("GameShopView"), Not(Contains("TipView")), Not(Contains("Sandbox"))));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "core/managers.h"
 #include "data/progress/game_play_manager.h"
+#include "engine/core/strings.h"
 #include "engine/files/database.h"
 #include "engine/files/files.h"
 #include "platform/device/permissions.h"
@@ -59,6 +62,38 @@ TEST_F(Online, AFirstStartSignsInAndHasAnAdReadyWithoutAnErrorOrASecretInTheOpen
                 UnorderedElementsAre(Texts{"HldUsers"}, Texts{"UsersMapData"}));
 }
 
+TEST_F(Online, ReportsTheInstallByAnIdThatLastsAcrossStartsAndNeverByItsSecret) {
+    StartEngine();
+    Outages().Fail(Call::UserService, 1);  // so that a failed request is logged too
+    Launch();
+    game->Run(10);
+    const std::string secret = ZALConfig::ZAL_DEVICE_ID(), id = ZALConfig::PublicDeviceId();
+    EXPECT_GT(Logged("reqeust fail"), 0);
+    EXPECT_EQ(Logged(secret), 0);
+    Restart();
+    game->Run(1);
+    EXPECT_EQ(Logged(secret), 0);
+    EXPECT_THAT(id, MatchesRegex("[0-9A-F]{32}"));
+
+    Texts properties;
+    std::istringstream lines(Journal("analytics"));
+    for (std::string line; std::getline(lines, line);) {
+        const auto entry = nlohmann::json::parse(line);
+        if (entry.value("property", "") == "device_id") properties.push_back(entry["value"]);
+    }
+    EXPECT_THAT(properties, ElementsAre(id, id));
+    const std::string appOpen = R"(app_open {"item_category":"-)" + id + R"("})";
+    for (const char* journal : {"analytics", "social"}) {
+        EXPECT_THAT(Events("app_open", journal), ElementsAre(appOpen, appOpen)) << journal;
+    }
+
+    // Only the preferences keep it.
+    for (const auto& file : fs::recursive_directory_iterator(config.dataFolder)) {
+        if (!file.is_regular_file() || file.path().filename().string().starts_with("preferences")) continue;
+        EXPECT_EQ(engine::ReadFile(file).value_or("").find(secret), std::string::npos) << file;
+    }
+}
+
 TEST_F(Online, ProgressComesBackFromTheCloudCopy) {
     LoseTheSaveFiles();
     Launch();
@@ -83,7 +118,9 @@ TEST_F(Online, TheSameSeedGivesTheSameRecordsAndEvents) {
         config.now = kStartTime;
         Launch();
         game->Run(2);
-        std::string trace = game->Records().dump() + Journal("analytics");
+        // The install's id is as random as the device id that it stands for.
+        std::string trace =
+            game->Records().dump() + engine::ReplaceAll(Journal("analytics"), ZALConfig::PublicDeviceId(), "");
         Quit();
         fs::remove_all(config.dataFolder);
         return trace;

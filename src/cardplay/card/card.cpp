@@ -26,6 +26,13 @@ constexpr Vec2 kBoxCardSize{190, 286};
 constexpr float kHalfHeight = 118;
 constexpr int kJack = 11;
 
+std::string_view BackSprite(const CardBaseData& card) {
+    if (card.Universal) return kWildSprite;
+    // The treasure game is about finding its bomb, so its cards keep the plain back.
+    if (card.CardProp == Prop::None || card.CardProp == Prop::box) return Card::kBackSprite;
+    return kBonusSprite;
+}
+
 }  // namespace
 
 std::string Card::FaceSprite(int colorNum) {
@@ -52,14 +59,8 @@ void Card::InitCard() {
     const bool fullPicture = CardData->CardProp == Prop::king && CardData->CardValue() >= kJack;
     cardColor->SetSprite(FaceSprite(CardData->ColorNum) + (fullPicture ? "_f" : ""));
     cardColor->GetNode().SetActive(!CardData->IsBack);
-
-    if (CardData->Universal) {
-        cardBack->SetSprite(kWildSprite);
-    } else if (CardData->CardProp == Prop::bomb) {
-        cardBack->SetSprite(kBonusSprite);
-    } else if (CardData->CardProp == Prop::box) {
-        rect->SetSize(kBoxCardSize);  // The pictures are stretched over it.
-    }
+    UpdateCardBack();
+    if (CardData->CardProp == Prop::box) rect->SetSize(kBoxCardSize);  // The pictures are stretched over it.
 }
 
 void Card::UpdateCardInfo(bool handFlip, float time) {
@@ -73,7 +74,7 @@ void Card::UpdateCardInfo(bool handFlip, float time) {
 }
 
 void Card::UpdateCardBack() {
-    cardBack->SetSprite(CardData->CardProp == Prop::None ? kBackSprite : kBonusSprite);
+    cardBack->SetSprite(BackSprite(*CardData));
 }
 
 void Card::SetShowBack(bool isShow) {

@@ -18,7 +18,9 @@ class Text;
 }  // namespace engine
 
 /// A card on the screen. It shows its model, turns input into events and carries the animations; it knows no rules.
-/// Positions are in its parent's space. It makes one move and one flip at a time: a new one takes over.
+/// Positions are in its parent's space. A move, a flip, a wiggle and a fade run side by side. A new move takes over
+/// from the one under way, which stops where it is: what that one was to do on landing is dropped, but what it was to
+/// report is reported at once, so that a card caught in the red rain still takes its slot and gold is still paid.
 class Card : public engine::Component, public engine::PressHandler, public engine::DragHandler {
 public:
     using Callback = std::function<void()>;
@@ -34,6 +36,7 @@ public:
     void InitCard();
     /// Shows the model's face and turns the card face up.
     void UpdateCardInfo(bool handFlip, float time);
+    /// The wild card's back, the bonus back for a special card, such as the bomb's or the PK game's, or the plain one.
     void UpdateCardBack();
     void SetShowBack(bool isShow);
     /// The two faces of the treasure game; they show with the next flip.
@@ -47,7 +50,7 @@ public:
     void DoFlipScaleCard(bool isBack, float scale, float time);
     void DoHandFlipCard(bool isBack, float time);
 
-    /// Deals it from `p2`; it lands at its place in the layout after `time`.
+    /// Deals it from `p2`; it lands at its place in the layout after `time`, and then calls back.
     void DoMoveLicense(engine::Vec2 p2, float time, Callback callback = {});
     void DoMoveHandMove(engine::Vec2 p2, float time, Callback callback = {});
     /// These two slide it from `p2` to the origin. A wild card that is not being dealt ends there.
@@ -58,10 +61,11 @@ public:
     void DoRemainHandCardMove(int moveValue);
     /// Wiggles, to show a play that was missed.
     void DoPromptAni();
-    /// Rises and fades, and leaves a gold label of `num` unless it is a red-rain card.
+    /// Rises and fades, and then reports: the callback, and a gold label of `num` unless it is a red-rain card.
     void DoMoveOut(float time, int num, Callback callback = {});
     /// Falls to the mirror image of `startPos`, and ends there.
     void DoMoveFalling(engine::Vec2 startPos, float fallTime);
+    /// Spins and hops to its slot in the row of caught cards, and reports its arrival there.
     void DoMoveRedHand(engine::Vec2 targetPos);
 
     // The gas bomb: it drops in and hides in a desk card; once found, it flies to the gas bar. Both flights end it.
@@ -97,12 +101,18 @@ private:
 
     /// An empty sequence in place of the move under way.
     engine::Tween BeginMove();
+    /// Stops the move under way where it is, and makes the report that it had still to make.
+    void StopMove();
+    /// What the move under way reports when it ends, however it ends.
+    void ReportOnArrival(Callback report);
 
     engine::Handle<engine::Button> btnCard;
     engine::Handle<engine::Text> itemNumTxt;
     engine::Handle<engine::Image> itemIcon;
     engine::Handle<engine::Image> shadow_;
     engine::Tween moveSeq;
+    Callback arrival_;  ///< The report of `moveSeq`, until it has been made.
     engine::Tween flip_;
     engine::Tween prompt_;
+    engine::Tween fade_;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include <glm/common.hpp>
 
@@ -25,14 +26,26 @@ constexpr int kBezierPoints = 5;
 }  // namespace
 
 Tween Card::BeginMove() {
-    moveSeq.Kill();
+    StopMove();
     return moveSeq = Sequence(*rect);
+}
+
+void Card::StopMove() {
+    moveSeq.Kill();
+    if (const Callback report = std::exchange(arrival_, {})) report();
+}
+
+void Card::ReportOnArrival(Callback report) {
+    arrival_ = std::move(report);
+    moveSeq.Then([this] {
+        if (const Callback arrived = std::exchange(arrival_, {})) arrived();
+    });
 }
 
 void Card::PlaceUnder(Node& parent) {
     prompt_.Complete();
     flip_.Complete();
-    moveSeq.Kill();
+    StopMove();
     rect->SetParent(parent, Keep::World);
     rect->SetScale(1);
 }
@@ -110,16 +123,16 @@ void Card::DoPromptAni() {
 
 void Card::DoMoveOut(float time, int num, Callback callback) {
     if (!rect) return;
-    BeginMove()
-        .Append(rect->MoveYTo(rect->Position().y + 80, time))
-        .Join(rect->Get<Group>().FadeTo(0, time))
-        .Then([this, num, callback = std::move(callback)] {
-            if (callback) callback();
-            const Handle<GameView> page = PlayMgr().gameView;
-            if (rect && page && !CardData->IsRedRain) {
-                GameUtil::CreateAniGoldOne(*page->gameUIArea, *rect, static_cast<float>(num));
-            }
-        });
+    BeginMove().Append(rect->MoveYTo(rect->Position().y + 80, time));
+    fade_.Kill();
+    fade_ = rect->Get<Group>().FadeTo(0, time);
+    ReportOnArrival([this, num, callback = std::move(callback)] {
+        if (callback) callback();
+        const Handle<GameView> page = PlayMgr().gameView;
+        if (rect && page && !CardData->IsRedRain) {
+            GameUtil::CreateAniGoldOne(*page->gameUIArea, *rect, static_cast<float>(num));
+        }
+    });
 }
 
 void Card::DoMoveFalling(Vec2 startPos, float fallTime) {
@@ -130,8 +143,8 @@ void Card::DoMoveRedHand(Vec2 targetPos) {
     BeginMove()
         .Append(rect->RotateBy(kFullTurn, 1))
         .Join(rect->JumpTo(targetPos, kHopHeight, 1, 1))
-        .Append(rect->MoveTo(targetPos, 0.5f))
-        .Then([this] { EventManager::Trigger(Event::ADDREDHANDPOS, *this); });
+        .Append(rect->MoveTo(targetPos, 0.5f));
+    ReportOnArrival([this] { EventManager::Trigger(Event::ADDREDHANDPOS, *this); });
 }
 
 void Card::DoBombMoveCenter(float moveTime, float insertTime, Callback callback) {

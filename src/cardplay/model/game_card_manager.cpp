@@ -42,9 +42,13 @@ void GameCardManager::Clear() {
     GameStep = AddFiveNum = FallBackNum = UniversalNum = HandMoveNum = 0;
 }
 
-void GameCardManager::AddGold(int& tally, int num) {
-    tally = SaturatingAdd(tally, num);
-    BondsGold = SaturatingAdd(BondsGold, num);
+void GameCardManager::AddEarnings(const Earnings& earned) {
+    ResultDelCardGold = SaturatingAdd(ResultDelCardGold, earned.cardGold);
+    ResultLinkGold = SaturatingAdd(ResultLinkGold, earned.linkGold);
+    ResultCardTypeGold = SaturatingAdd(ResultCardTypeGold, earned.handGold);
+    BondsGold = SaturatingAdd(BondsGold, earned.Gold());
+    ResultLinkScore += earned.cardScore;
+    ResultCardTypeScore += earned.handScore;
 }
 
 void GameCardManager::AddSourceCardDataToDesk(int layer, const CardBaseData& cardData) {

@@ -18,7 +18,6 @@ class GameCardManager : public IHomeManager {
 public:
     using LinkType = ::LinkType;
     using LinkStep = ::LinkStep;
-    using GoldSource = ::GoldSource;
     using Pile = std::vector<RoundCard>;
     using Layout = std::vector<std::shared_ptr<CardBaseData>>;
 
@@ -27,14 +26,9 @@ public:
     /// Keeps the level's kind and link rule, which the next start sets.
     void Clear() override;
 
-    // Each of these also counts towards `BondsGold`.
-    void AddResultCardTypeGold(int num) { AddGold(ResultCardTypeGold, num); }
-    void AddResultDelCardGold(int num) { AddGold(ResultDelCardGold, num); }
-    void AddResultLinkGold(int num) { AddGold(ResultLinkGold, num); }
-    // These leave `GameScore` alone.
-    void AddResultCardTypeScore(float num) { ResultCardTypeScore += num; }
+    /// Books each part on its tally, and the gold on `BondsGold` too. `GameScore` is left alone.
+    void AddEarnings(const Earnings& earned);
     void AddResultDelCardScore(float num) { ResultDelCardScore += num; }
-    void AddResultLinkScore(float num) { ResultLinkScore += num; }
 
     // The layout, in dealing order.
     void AddSourceCardDataToDesk(int layer, const CardBaseData& cardData);
@@ -147,7 +141,6 @@ public:
     std::map<int, int> bombCards;
 
 private:
-    void AddGold(int& tally, int num);
     static RoundCard Top(const Pile& pile) { return pile.empty() ? RoundCard{} : pile.back(); }
     static RoundCard Pop(Pile& pile);
 };

@@ -11,9 +11,6 @@ enum class LinkType {
     InterminLink,  ///< Nothing.
 };
 
-/// The tally that a step's gold is booked on.
-enum class GoldSource { none, cardType, delReward, linkReward };
-
 constexpr const char* LinkStepName(LinkStep step) {
     return step == LinkStep::one ? "one" : step == LinkStep::two ? "two" : "three";
 }

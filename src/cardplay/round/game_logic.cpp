@@ -131,6 +131,16 @@ void GameLogic::AddGameScore(float score) {
     View().ChangeStarProcess();
 }
 
+void GameLogic::Earn(GameStepData& step, const Earnings& earned) {
+    step.StepEarnings += earned;
+    BookEarnings(earned);
+}
+
+void GameLogic::BookEarnings(const Earnings& earned) {
+    CardMgr().AddEarnings(earned);
+    AddGameScore(earned.Score());
+}
+
 void GameLogic::AddPlayerGold(int gold) {
     PlayMgr().AddPlayerGoldNum(gold);
     if (const auto view = PlayMgr().gameView) view->ChangeGoldNum(PlayMgr().GetPlayerGoldNum());

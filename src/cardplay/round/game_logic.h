@@ -64,6 +64,9 @@ private:
     static void AddGameStar(int stars);
     static void ClearHandCardPro();
     static void AddGameScore(float score);
+    /// Books what a step earned on the round's tallies and score, and notes it in the step for its undo.
+    static void Earn(GameStepData& step, const Earnings& earned);
+    static void BookEarnings(const Earnings& earned);
     static void AddPlayerGold(int gold);
     /// Opens the shop when the gold is short.
     static bool HasGoldFor(int price);
@@ -125,7 +128,8 @@ private:
     void AddCardToHandAreaCallBack();
     void AddInterCardToHandAreaCallBack();
     GameStepData& RefillStock(bool isInter);
-    void AddHandCardAnimationCompeleted() { isComplete = !isDecided_; }
+    /// Not while the desk is dealt, nor once the round is decided.
+    void AddHandCardAnimationCompeleted() { isComplete = isStart; }
     static void UndoRefill(const GameStepData& step);
 
     // game_logic_wild.cpp

@@ -54,7 +54,8 @@ void GameLogic::ReduceBombProcess() const {
 
 void GameLogic::EnterBombTime() {
     GameCardManager& cards = CardMgr();
-    isStart = isGasProcess = false;
+    // No draw until the deal lands: a stock card's face is chosen for the desk's faces, and the landing turns one.
+    isStart = isComplete = isGasProcess = false;
     isBombTime = isEnterGasBomb = true;
 
     const RoundCard wasteTop = cards.GetCardByShowHandPeek();
@@ -88,7 +89,7 @@ void GameLogic::bombAniCompeleted() {
     firstStep_ = CardMgr().GameStep;
     AddTimeProcess();
     View().ShowBombCardTypeWhy(true);
-    isStart = true;
+    isStart = isComplete = true;
 }
 
 void GameLogic::AddTimeProcess() {

@@ -1,5 +1,4 @@
 #include "cardplay/round/game_logic_parts.h"
-#include "data/util/saturating.h"
 
 using namespace round_parts;
 
@@ -10,11 +9,6 @@ constexpr float kHandBannerSeconds = 3;
 /// A rule row may start the link at any number.
 bool IsLastStage(LinkStep stage) {
     return stage != LinkStep::one && stage != LinkStep::two;
-}
-
-void AddToStep(GameStepData& step, int gold, GoldSource source) {
-    step.StepGoldNum = SaturatingAdd(step.StepGoldNum, gold);
-    step.StepGoldSource = source;
 }
 
 }  // namespace
@@ -38,8 +32,7 @@ void GameLogic::ComopeleStep(GameStepData& step) {
     GameCardManager& cards = CardMgr();
     const int gold = GetLinkStepGold();
     FlyLinkGold(gold);
-    cards.AddResultLinkGold(gold);
-    AddToStep(step, gold, GoldSource::linkReward);
+    Earn(step, {.linkGold = gold});
 
     switch (cards.linkStep) {
         case LinkStep::one:
@@ -78,12 +71,8 @@ void GameLogic::JudgeHand(GameStepData& step) {
     const int gold = GameUtil::GetCardTypeGold(paidAs);
     const float score = GameUtil::GetLinkCardTypeScore(kind);
     UpdateStepThreeCardReward(paidAs, gold);
-    AddGameScore(score);
-    cards.AddResultCardTypeScore(score);
-    step.StepScore += score;
     FlyLinkGold(gold);
-    cards.AddResultCardTypeGold(gold);
-    AddToStep(step, gold, GoldSource::cardType);
+    Earn(step, {.handGold = gold, .handScore = score});
 
     if (cards.curLinkType == LinkType::KeepLink) {
         cards.RemoveLinkCardDe();

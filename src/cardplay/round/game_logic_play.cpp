@@ -49,12 +49,7 @@ void GameLogic::PlayDeskCard(const RoundCard& card) {
     cards.AddCardToLink(card->ColorNum);
 
     GameStepData& step = AddLinkStepDdata();
-    step.StepGoldNum = PerLinkCardAddGold(card);
-    step.StepGoldSource = GoldSource::delReward;
-    cards.AddResultDelCardGold(step.StepGoldNum);
-    step.StepScore = GetLinkStepScore();
-    AddGameScore(step.StepScore);
-    cards.AddResultLinkScore(step.StepScore);
+    Earn(step, {.cardGold = PerLinkCardAddGold(card), .cardScore = GetLinkStepScore()});
     UpdateLinkCard(step);
     RecordLink(step);
 

@@ -60,22 +60,12 @@ bool GameLogic::PayForUndo() {
     return true;
 }
 
-// A step is booked on one tally, that of its last reward, even when the card itself paid into another.
 void GameLogic::TakeBackEarnings(const GameStepData& step) {
-    GameCardManager& cards = CardMgr();
-    if (step.StepGoldSource == GoldSource::none) return;
-    SettleGold();
-    AddPlayerGold(-step.StepGoldNum);
-    AddGameScore(-step.StepScore);
-    if (step.StepGoldSource == GoldSource::linkReward) {
-        cards.AddResultLinkGold(-step.StepGoldNum);
-    } else if (step.StepGoldSource == GoldSource::delReward) {
-        cards.AddResultDelCardGold(-step.StepGoldNum);
-        cards.AddResultLinkScore(-step.StepScore);
-    } else {
-        cards.AddResultCardTypeGold(-step.StepGoldNum);
-        cards.AddResultCardTypeScore(-step.StepScore);
-    }
+    const Earnings& earned = step.StepEarnings;
+    if (earned == Earnings{}) return;
+    SettleGold();  // A stage's gold may still be on its way.
+    AddPlayerGold(-earned.Gold());
+    BookEarnings(-earned);
 }
 
 void GameLogic::FallBackCard(const GameStepData& step) {

@@ -105,8 +105,10 @@ void GameShopVideoItem::InitUI(const HeldraShopConfig& row) {
 
 void GameShopVideoItem::OnClickVideo() {
     OrloFramework::Analytics::GameWatchAD("watch", "shopAD");
+    GameMedraManager* ads = GameMedraManager::Instance();
+    if (!ads) return;
     // The shop may be closed under the ad.
-    GameMedraManager::Instance()->ShowRewardedAD("shopADReward", "ShopAD", [shopId = shopConfig.id, button = btnPrice] {
+    ads->ShowRewardedAD("shopADReward", "ShopAD", [shopId = shopConfig.id, button = btnPrice] {
         WatchAdCompeleted(shopId);
         if (button) button->SetActive(GameUtil::CanWatchShopAD());
     });

@@ -16,7 +16,7 @@ void LuckRollRotate::Load(engine::Attributes& attributes) {
 }
 
 void LuckRollRotate::TurnRoll() {
-    if (!spin_.IsTurning()) spin_.Start(GameUtil::Draw(1, 7));
+    if (!spin_.IsTurning()) spin_.Start(GameUtil::Draw(1, 6));
 }
 
 void LuckRollRotate::Update(float deltaTime) {

@@ -1,9 +1,7 @@
 #include "platform/sandbox/journal.h"
 
 #include "engine/core/log.h"
-#include "engine/core/strings.h"
 #include "engine/core/time.h"
-#include "platform/device/device.h"
 #include "platform/json_text.h"
 #include "platform/sandbox/sandbox_files.h"
 
@@ -25,7 +23,7 @@ void Journal::Open() {
 void Journal::Append(Entry entry) {
     if (!stream_) return;
     entry["time"] = static_cast<std::int64_t>(engine::WallClock::Now());
-    const std::string line = engine::ReplaceAll(JsonText(entry), Device::Get().UniqueId(), "[device id]") + '\n';
+    const std::string line = JsonText(entry) + '\n';
     if (size_ + line.size() > kMaxBytes) {
         stream_.close();
         std::error_code error;

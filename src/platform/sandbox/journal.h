@@ -12,7 +12,7 @@
 namespace platform {
 
 /// A file of JSON lines in the sandbox folder, in place of a service that would be sent them. When it is full it
-/// becomes "NAME.old" and a new one begins. It never waits for the disk, and never holds the device's secret id.
+/// becomes "NAME.old" and a new one begins. It never waits for the disk.
 class Journal {
 public:
     using Entry = nlohmann::ordered_json;

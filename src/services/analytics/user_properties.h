@@ -5,7 +5,7 @@
 /// The names for Analytics::SetUserProperty. Reports are keyed on them as they stand, trailing blanks included.
 namespace OrloFramework::UserProperty {
 
-inline constexpr std::string_view kDeviceId = "device_id";
+inline constexpr std::string_view kDeviceId = "device_id";  ///< Holds the public id, never the device id itself.
 inline constexpr std::string_view kLevel = "b_level";
 inline constexpr std::string_view kLevelsPlayed = "b_play";
 inline constexpr std::string_view kStar = "star";

@@ -22,6 +22,7 @@ void FCloudMessageServiceComp::Initialize() {
 
 void FCloudMessageServiceComp::OnTokenReceived(const std::string& token) {
     ZALConfig::SetZAL_PUSH_TOKEN(token);
+    ShareWithAppGroup();
     std::make_shared<DeviceInfoUploadRequest>()->Send();
 }
 

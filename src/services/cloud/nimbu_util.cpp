@@ -52,7 +52,7 @@ void NimbuUtil::InitializeNimbuComp() {
     InitCrashnote();
     Analytics::GameLoadingProcess("init_nimbu_comp", 1);
     AuthenticateDevice(kRequestAttempts, InitializeMessage, AuthUser);
-    Analytics::GameAppStart(ZALConfig::ZAL_UID() + "-" + ZALConfig::ZAL_DEVICE_ID());
+    Analytics::GameAppStart(ZALConfig::ZAL_UID() + "-" + ZALConfig::PublicDeviceId());
 }
 
 void NimbuUtil::InitRemoteConfig() {

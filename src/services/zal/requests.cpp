@@ -35,7 +35,9 @@ std::optional<WebRequest> PushRequest(const nlohmann::ordered_json& record) {
     return request;
 }
 
-/// Nothing in the game reads these back: they are for a notification handler outside it.
+}  // namespace
+
+// Nothing in the game reads these back.
 void ShareWithAppGroup() {
     const std::pair<const char*, std::string> values[] = {{"androidId", ZALConfig::ZAL_DEVICE_ID()},
                                                           {"appCountry", ZALConfig::Device().ZAL_COUNTRY_CODE},
@@ -43,15 +45,13 @@ void ShareWithAppGroup() {
                                                           {"appIdentifier", ZALConfig::ZAL_APP_PACKAGE_NAME()},
                                                           {"appVersion", ZALConfig::ZAL_APP_VERSION()},
                                                           {"deviceId", ZALConfig::ZAL_DEVICE_ID()},
-                                                          {"deviceToken", ZALConfig::ZAL_NIMBU_TOKEN()},
+                                                          {"deviceToken", ZALConfig::ZAL_PUSH_TOKEN()},
                                                           {"eventUrl", ZALConfig::ZAL_EVENT_URL()},
                                                           {"ZAL_X_APP_ID", ZALConfig::ZAL_X_APP_ID()},
                                                           {"appGroupName", ZALConfig::ZAL_IOS_APP_GROUP()}};
     for (const auto& [key, value] : values) engine::Preferences::SetString(key, value);
     Kiro2IOS::Save2AppGroup();
 }
-
-}  // namespace
 
 std::string AuthUserRequest::RequestURL() const {
     return ZALConfig::ZAL_URL() + "auth/api/v1/tokens/provider/secret";

@@ -60,4 +60,7 @@ private:
     EventType _eventType;
 };
 
+/// Writes what a notification handler outside the game reads: after each sign-in, and when the push token comes.
+void ShareWithAppGroup();
+
 }  // namespace OrloFramework::ZAL

@@ -3,6 +3,7 @@
 #include "core/game_const_config.h"
 #include "core/managers.h"
 #include "data/storage/game_storage_manager.h"
+#include "engine/core/crypto.h"
 #include "engine/core/global.h"
 #include "engine/files/preferences.h"
 #include "platform/device/device.h"
@@ -38,6 +39,11 @@ std::string ZALConfig::ZAL_IOS_APP_GROUP() {
 
 std::string ZALConfig::ZAL_DEVICE_ID() {
     return platform::Device::Get().UniqueId();
+}
+
+std::string ZALConfig::PublicDeviceId() {
+    // The label keeps it apart from the hash of the secret that the service holds.
+    return engine::Sha256Hex("heldra public device id:" + ZAL_DEVICE_ID()).substr(0, 32);
 }
 
 DeviceInfo& ZALConfig::Device() {

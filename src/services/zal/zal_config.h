@@ -34,6 +34,8 @@ public:
     static std::string ZAL_IOS_APP_GROUP();
     /// Random for each install. It is the secret that the device authenticates with: keep it out of logs.
     static std::string ZAL_DEVICE_ID();
+    /// Stands for the device id in reports: the same on every start of one install, and no way back to the secret.
+    static std::string PublicDeviceId();
     static std::string GetDeviceType() { return "android"; }
     static DeviceInfo& Device();
     static int ZAL_SDK_VERSION_INT() { return Device().ZAL_SDK_VERSION_INT; }

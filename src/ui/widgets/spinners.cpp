@@ -24,3 +24,10 @@ void Rotate::Update(float deltaTime) {
     angle = std::fmod(angle + kDegreesASecond * deltaTime, 360.f);
     GetNode().placement.scale.x = fullWidth_ * std::cos(glm::radians(angle));
 }
+
+void Upright::LateUpdate() {
+    const engine::Node* parent = GetNode().Parent();
+    if (!parent) return;
+    const engine::Vec2 across = parent->WorldTransform().xAxis;
+    GetNode().SetAngle(-glm::degrees(std::atan2(across.y, across.x)));
+}

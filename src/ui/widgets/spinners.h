@@ -22,3 +22,8 @@ class Rotate : public engine::Component {
     float angle = 0;
     float fullWidth_ = 1;
 };
+
+/// Keeps its node upright on the screen however its parents turn, as a prize stays readable on a turning wheel.
+class Upright : public engine::Component {
+    void LateUpdate() override;
+};

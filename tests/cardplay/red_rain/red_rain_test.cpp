@@ -11,7 +11,26 @@ using testing::ElementsAre;
 
 namespace {
 
-using RedRain = LevelTest;
+class RedRain : public LevelTest {
+protected:
+    /// A rain of `rain`, after a straight that clears the desk.
+    void EnterRain() {
+        rules.startLink = 3;
+        LayOut({5}, 1);
+        Start("5h 6 7 8 9", "4");
+        PlayCards("5h 6 7 8 9");
+        WaitForPage("GameRedRainView");
+    }
+    /// Taps the first falling card that is well in sight.
+    bool CatchOne() {
+        for (engine::Node* card : game->At("GameRedRainView/AdaptScreen/LaunchCard").Children()) {
+            if (card->Position().y > 300 || !Driver::CanTap(*card)) continue;
+            game->Tap(*card);
+            return true;
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -37,24 +56,15 @@ TEST(RainWaves, GiveEachCardALaneAndAFaceOfItsOwn) {
 }
 
 TEST_F(RedRain, LinesUpWhatIsCaughtAndPaysForEachCard) {
-    rules.startLink = 3;
     rain = {kLevel, static_cast<int>(CardConfigType::shunzi), 0.5f, "8", 6, "3", "5"};
-    LayOut({5}, 1);
-    Start("5h 6 7 8 9", "4");
-    PlayCards("5h 6 7 8 9");
-    WaitForPage("GameRedRainView");
+    EnterRain();
     const int goldBefore = Gold();
 
     const auto& hand = CardMgr().GetAllCardsByRedHandCard();
-    const auto catchOne = [&] {
-        for (engine::Node* card : game->At("GameRedRainView/AdaptScreen/LaunchCard").Children()) {
-            if (card->Position().y > 300 || !Driver::CanTap(*card)) continue;
-            game->Tap(*card);
-            break;
-        }
+    ASSERT_TRUE(game->RunUntil([&] {
+        CatchOne();
         return hand.size() == 26;
-    };
-    ASSERT_TRUE(game->RunUntil(catchOne));
+    }));
     game->Run(1.6);
     const auto x = [&](int index) { return hand[index]->rect->Position().x - hand[0]->rect->Position().x; };
     EXPECT_THAT((std::array{x(1), x(24), x(25)}), ElementsAre(46, 46 * 24, 46 * 24));
@@ -62,4 +72,15 @@ TEST_F(RedRain, LinesUpWhatIsCaughtAndPaysForEachCard) {
 
     WaitForPage("GameResultView");
     EXPECT_EQ(Gold() - goldBefore, 26 * 100 + 50 * (25 * 26 / 2));
+}
+
+TEST_F(RedRain, ACardCaughtAsThePayoutBeginsStillTakesItsSlot) {
+    rain = {kLevel, static_cast<int>(CardConfigType::shunzi), 0.5f, "8", 2, "12", "3"};
+    EnterRain();
+    game->Run(2 + 2.2);  // The payout comes 3 s after the end, while the card is on its way.
+    ASSERT_TRUE(CatchOne());
+    const engine::Handle<Card> card = CardMgr().GetAllCardsByRedHandCard().back();
+    game->Run(1.5);
+    EXPECT_EQ(card->rect->Parent(), &game->At("GameRedRainView/AdaptScreen/HandCardArea/addHandCard"));
+    EXPECT_EQ(card->rect->Position(), card->CardData->CardPos + engine::Vec2(0, 80)) << "it rises from its slot";
 }

@@ -39,6 +39,10 @@ protected:
     }
 };
 
+/// A tap on the stock while the desk is dealt again: with cards left in it, or with a refill bought as the deal
+/// begins.
+class DrawInSecondDeal : public BonusTime, public testing::WithParamInterface<bool> {};
+
 }  // namespace
 
 TEST_P(Win, CreditsItsTotalOnceHoweverFastThePlayerTapsOn) {
@@ -130,6 +134,27 @@ TEST_F(BonusTime, DealsTheDeskAgainFaceUpAndCoversItWhenTheTimeIsUp) {
     EXPECT_FALSE(player->Undo()) << "not past the start of bonus time";
     EXPECT_EQ(Gold(), gold);
 }
+
+TEST_P(DrawInSecondDeal, WaitsUntilTheDealHasLanded) {
+    const bool refills = GetParam();
+    LayOut({4, 3, 1}, refills ? 1 : 4);
+    bomb.bornProbality = "3,100";
+    Start("5 6 7 K 9 9", "4");
+    if (refills) player->Draw();  // It brings up the refill.
+    PlayCards("5 6");
+    ASSERT_TRUE(game->RunUntil([] { return PlayMgr().gameLogic->IsBombTime(); }));
+    if (refills) {
+        ASSERT_TRUE(player->Refill());
+    }
+
+    const std::size_t stock = CardMgr().handList.size();
+    EXPECT_FALSE(player->Draw());
+    ASSERT_TRUE(player->WaitForTurn());
+    EXPECT_EQ(CardMgr().handList.size(), stock - 1) << "the landing turns one card, and only one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stocks, DrawInSecondDeal, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Refilled" : "Left"; });
 
 TEST_F(BonusTime, KeepsTheWasteWhenTheStockIsEmpty) {
     Enter(1);

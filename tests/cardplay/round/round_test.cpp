@@ -29,6 +29,19 @@ protected:
     }
 };
 
+struct UndoCase {
+    std::string_view name;
+    int startLink;
+    int linkType;
+    std::string_view desk, stock;
+    /// The plays before the one that is undone, and that one: "*" is the wild card.
+    std::string_view before, play;
+};
+void PrintTo(const UndoCase& test, std::ostream* out) {
+    *out << test.name;
+}
+class UndoOfAPlay : public LevelTest, public testing::WithParamInterface<UndoCase> {};
+
 }  // namespace
 
 TEST_F(Round, ACardIsRevealedOnlyWhenItsLastCoverLeavesAndKeepsItsFace) {
@@ -73,6 +86,36 @@ TEST_F(Round, LinkStagesPayAndALoopingLinkStartsOver) {
     EXPECT_EQ(GoldWon(), 14 * 10 + 14 * 15 / 2 + 40 + 70 + 500 - 50);
     EXPECT_EQ(LinkBar(), std::pair(4, std::string("40")));
 }
+
+TEST_P(UndoOfAPlay, LeavesEveryTallyAsARoundWithoutItWouldHaveIt) {
+    const UndoCase& test = GetParam();
+    rules.startLink = test.startLink;
+    rules.linkType = test.linkType;
+    LayOut({6}, 3);
+    Start(test.desk, test.stock, [](PreparedSave& save) { save.player.PlayerBackCard = 1; });
+    PlayCards(test.before);
+    const auto tallies = [this] {
+        game->Run(1.1);  // Until the gold of stages and hands has landed.
+        const GameCardManager& cards = CardMgr();
+        return std::tuple(Gold(), cards.BondsGold, cards.ResultDelCardGold, cards.ResultLinkGold,
+                          cards.ResultCardTypeGold, cards.GameScore, cards.ResultLinkScore, cards.ResultCardTypeScore);
+    };
+    const auto without = tallies();
+    if (test.play == "*") {
+        ASSERT_TRUE(player->PlayWild());
+    } else {
+        PlayCards(test.play);
+    }
+    ASSERT_TRUE(player->Undo());
+    EXPECT_EQ(tallies(), without);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plays, UndoOfAPlay,
+                         testing::Values(UndoCase{"DeskPlay", 1, 2, "5 6 7 8 9 2", "4", "5 6", "7"},
+                                         UndoCase{"StageOne", 1, 2, "5 6 7 8 9 2", "4", "5 6 7", "8"},
+                                         UndoCase{"KeptHand", 3, 1, "Ts Js Qs Ks As 2", "9", "Ts Js Qs Ks", "As"},
+                                         UndoCase{"Wild", 1, 2, "5 6 7 8 9 2", "4", "5", "*"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Round, AKeptLinkMakesAHandOfEveryFurtherPlayUntilADraw) {
     rules.startLink = 3;

@@ -1,4 +1,7 @@
+#include <cmath>
 #include <set>
+
+#include <glm/trigonometric.hpp>
 
 #include "engine/widgets/text.h"
 #include "features/reward/game_get_reward_view.h"
@@ -47,19 +50,36 @@ protected:
         Tap(kConfirm);
     }
 
+    std::vector<const engine::Node*> Labels() const {
+        std::vector<const engine::Node*> labels;
+        for (const engine::Node* segment : game->At(kPage + "GameRoll/roll").Children()) {
+            labels.push_back(&segment->At("rewardNum"));
+        }
+        return labels;
+    }
+
     /// The label that stands right below the pointer; empty if none does.
     std::string UnderThePointer() const {
         const engine::Vec2 pointer = game->At(kPage + "GameRoll/pointer").WorldPosition();
-        for (const engine::Node* segment : game->At(kPage + "GameRoll/roll").Children()) {
-            const engine::Node& label = segment->At("rewardNum");
-            const engine::Vec2 offset = label.WorldPosition() - pointer;
-            if (std::abs(offset.x) < 10 && offset.y > -200) return label.Get<engine::Text>().GetText();
+        for (const engine::Node* label : Labels()) {
+            const engine::Vec2 offset = label->WorldPosition() - pointer;
+            if (std::abs(offset.x) < 10 && offset.y > -300) return label->Get<engine::Text>().GetText();
         }
         return {};
     }
+
+    /// Every amount on the wheel reads the right way up.
+    void ExpectUprightLabels() const {
+        ASSERT_EQ(Labels().size(), 8u);
+        for (const engine::Node* label : Labels()) {
+            const engine::Vec2 up = glm::normalize(label->WorldTransform().yAxis);
+            EXPECT_GT(up.y, 0.99f) << label->Get<engine::Text>().GetText() << " is turned by "
+                                   << glm::degrees(std::atan2(-up.x, up.y)) << " degrees";
+        }
+    }
 };
 
-TEST_F(LuckyWheel, StopsWithItsPointerOnThePrizeThatItPays) {
+TEST_F(LuckyWheel, StopsWithItsPointerOnThePrizeThatItPaysWithEveryAmountUpright) {
     constexpr int kTickets = 80;
     OpenWheel(kTickets);
     std::set<int> prizes;
@@ -71,10 +91,27 @@ TEST_F(LuckyWheel, StopsWithItsPointerOnThePrizeThatItPays) {
                   "X" + std::to_string(kTickets - spin));
         WaitForPage("GameGetRewardView");
         EXPECT_EQ(UnderThePointer(), std::to_string(Gold() - before));
+        ExpectUprightLabels();
         prizes.insert(Gold() - before);
         Tap(kTake);
     }
     EXPECT_EQ(prizes.size(), 8u);
+}
+
+TEST_F(LuckyWheel, TheLittleWheelOnItsButtonStopsOnlyOnTheFirstSixSegments) {
+    OpenWheel(0);
+    const engine::Node& wheel = game->At(kPage + "Btn_Change/toPaid/wheel");
+    game->SetFrameSeconds(0.25f);
+    std::set<int> stops;
+    float last = wheel.Angle();
+    for (int sample = 0; sample < 1200; ++sample) {
+        game->Run(0.5);
+        const float angle = wheel.Angle();
+        // At rest for five seconds, at 45 degrees a segment from 20 degrees past the pointer.
+        if (angle == last) stops.insert(static_cast<int>(std::lround((-angle - 20) / 45)));
+        last = angle;
+    }
+    EXPECT_THAT(stops, ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
 TEST_F(LuckyWheel, IgnoresItsButtonsWhileItTurnsAndNeedsATicket) {

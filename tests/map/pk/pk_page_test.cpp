@@ -116,6 +116,20 @@ TEST_F(PkPage, EachClosedBetShowsItsOwnLockAndNoPayoutAndTakesNoTap) {
     }
 }
 
+TEST_F(PkPage, ACardTakenBackBeforeItLandsLeavesFaceDownShowingTheBonusBack) {
+    SitDown(10000);
+    Tap(kRed);
+    const engine::Handle<Card> card = Cards().back()->Get<Card>();
+    EXPECT_THAT(card->cardBack->GetSprite()->path, EndsWith("p_bonus"));
+    Tap(kTakePot);
+    bool showedItsFace = false;
+    ASSERT_TRUE(game->RunUntil([&] {
+        showedItsFace = showedItsFace || (card && card->cardColor->GetNode().IsActive());
+        return !card;
+    }));
+    EXPECT_FALSE(showedItsFace);
+}
+
 TEST_F(PkPage, TooLittleGoldOpensTheShopAndTheMultiplierStaysInItsList) {
     SitDown(150);
     Tap(kRaise);

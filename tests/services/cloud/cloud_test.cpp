@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/files/database.h"
+#include "engine/files/preferences.h"
 #include "platform/cloud/messaging.h"
 #include "platform/user_service/accounts.h"
 #include "services/analytics/analytics.h"
@@ -73,7 +74,7 @@ TEST_F(Cloud, SignsInOnceAndTheSignInLasts) {
     EXPECT_THAT(heard, ElementsAre("success"));
     EXPECT_EQ(NimbuUtil::CurrentUser(), uid);
     EXPECT_THAT(Events(), ElementsAre(R"(loading_process {"item_category":"init_nimbu_comp1"})",
-                                      R"(app_open {"item_category":"-[device id]"})"));
+                                      R"(app_open {"item_category":"-)" + ZALConfig::PublicDeviceId() + R"("})"));
 
     BeginAgain();
     ZALConfig::SetZAL_UID("");
@@ -147,6 +148,8 @@ TEST_F(Cloud, RenewsOnlyTheTokensThatHaveGrownOld) {
 TEST_F(Cloud, ReportsOpenedPushMessagesWithTheLastServerParameters) {
     StartPlatform();
     EXPECT_EQ(json::parse(StoredReport("device"))["deviceToken"], ZALConfig::ZAL_PUSH_TOKEN());
+    EXPECT_EQ(engine::Preferences::GetString("deviceToken"), ZALConfig::ZAL_PUSH_TOKEN())
+        << "for a notification handler";
 
     const int requests = Outages().Count(Call::UserService);
     platform::CloudMessaging::Get().messageReceived.Raise({.data = {{"serverParams", "gift"}}});

@@ -67,38 +67,51 @@ def jack(suit, look):
     )
 
 
-def figure(suit, rank):
-    drawing = {11: jack, 12: queen, 13: king}[rank](suit, SUITS[suit])
-    return f'<g clip-path="url(#cardInside)"><g transform="translate(0,21) scale(1.04)" {LINE}>{drawing}</g></g>'
+def index(suit, rank):
+    """The rank and suit of the top left corner."""
+    ink = SUITS[suit]["ink"]
+    text = f'<text x="-67" y="-50" font-size="76" stroke-linejoin="round" {{}}>{LETTERS.get(rank, rank)}</text>'
+    label = text.format(f'fill="{ink}" stroke="{ink}" stroke-width="1.500"')
+    if rank > 10:  # the queen's tail reaches the window: a rim of paper keeps it apart from the frame
+        label = text.format('fill="#fff" stroke="#fff" stroke-width="9"') + label
+    if rank == 10:  # the font's zero has a dot in it, and reads as an eight from afar
+        label = f'<path d="M-63-94l9-6v45M-36-88a13 13 0 0 1 26 0v20a13 13 0 0 1-26 0z" fill="none" stroke="{ink}" stroke-width="11.500" stroke-linecap="round" stroke-linejoin="round"/>'
+    if rank in (6, 9):  # turned, one is the other but for the bar
+        label += f'<path d="M-62-40h30" stroke="{ink}" stroke-width="7" stroke-linecap="round"/>'
+    return label + pip(suit, 45, -81, 0.46)
 
 
 def corners(suit, rank):
-    ink = SUITS[suit]["ink"]
-    label = f'<text x="-67" y="-50" font-size="76" fill="{ink}" stroke="{ink}" stroke-width="1.500">{LETTERS.get(rank, rank)}</text>'
-    if rank == 10:  # the font's zero has a dot in it, and reads as an eight from afar
-        label = f'<path d="M-63-94l9-6v45M-36-88a13 13 0 0 1 26 0v20a13 13 0 0 1-26 0z" fill="none" stroke="{ink}" stroke-width="11.500" stroke-linecap="round" stroke-linejoin="round"/>'
-    return label + pip(suit, 45, -81, 0.46)
+    """Two, the second turned half round, so that a card turned on the desk reads right from the nearer one."""
+    one = index(suit, rank)
+    return f'{one}<g transform="rotate(180)">{one}</g>'
 
 
 def large_pip(suit, rank):
     shine = {"spades": (-19, 28, 40), "hearts": (-29, 15, 35), "clubs": (-9, 6, 40), "diamonds": (-11, 25, 38)}[suit]
-    wreath = '<use href="#cardAceRing"/>' if rank == 1 else ""
-    scale = 0.86 if rank == 1 else 1.12
+    wreath = '<use href="#cardAceRing" transform="scale(.8)"/>' if rank == 1 else ""
+    scale = 0.58 if rank == 1 else 0.84
     gloss = f'<ellipse transform="translate({shine[0]},{shine[1] - 40}) rotate({shine[2]})" rx="5" ry="11" fill="#fff" opacity=".3"/>'
-    return f'{wreath}<g transform="translate(0,40) scale({scale})">{pip(suit, 0, 0, 1)}{gloss}</g>'
+    return f'{wreath}<g transform="scale({scale})">{pip(suit, 0, 0, 1)}{gloss}</g>'
+
+
+def portrait(suit, rank):
+    """The court figure from crown to shoulders, in a framed window between the two corners."""
+    window = '<rect x="-62" y="-45" width="124" height="90" rx="14"/>'
+    drawing = {11: jack, 12: queen, 13: king}[rank](suit, SUITS[suit])
+    return (f'<clipPath id="window{rank}">{window}</clipPath><g fill="{SUITS[suit]["tint"]}">{window}</g>'
+            f'<g clip-path="url(#window{rank})"><g transform="translate(0,4) scale(.86)" {LINE}>{drawing}</g></g>'
+            f'<g fill="none" stroke="url(#gold)" stroke-width="4">{window}</g>')
 
 
 def face(suit, rank):
-    if rank <= 10:
-        return large_pip(suit, rank) + corners(suit, rank)
-    arch = f'<path d="M-70 110V34a70 70 0 0 1 140 0v76z" fill="{SUITS[suit]["tint"]}" clip-path="url(#cardInside)"/>'
-    return arch + figure(suit, rank) + corners(suit, rank)
+    return (large_pip(suit, rank) if rank <= 10 else portrait(suit, rank)) + corners(suit, rank)
 
 
 def full_face(suit, rank):
     ground = f'<g clip-path="url(#cardInside)"><rect x="-70" y="-110" width="140" height="220" fill="{SUITS[suit]["tint"]}"/><use href="#cardRays"/></g>'
     frame = '<rect x="-71" y="-111" width="142" height="222" rx="11" fill="none" stroke="url(#gold)" stroke-width="5"/>'
-    return ground + figure(suit, rank) + frame + f'<g transform="translate(0,-4) scale(.94)">{corners(suit, rank)}</g>'
+    return ground + frame + face(suit, rank)
 
 
 def sprite(name, drawing):
