@@ -84,4 +84,20 @@ TEST_F(Layouts, TextStaysInItsBox) {
     }
 }
 
+TEST_F(Layouts, TextThatWouldBeTooSmallIsCutShortInstead) {
+    StartEngine();
+    const Vec2 box(218, 36);
+    const TextStyle style{.fontSize = 30, .minFontSize = 28};
+    TextLayout layout;
+    layout.Update("Bartholomew Featherstonehaugh-Worthington", style, box);
+    EXPECT_EQ(layout.FontSize(), 28);
+    ASSERT_THAT(layout.Letters(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(layout.Letters().back().code, U'\u2026');
+    EXPECT_LE(layout.End().x, box.x + 0.01f);
+
+    layout.Update("Bart", style, box);
+    EXPECT_EQ(layout.FontSize(), 30);
+    EXPECT_EQ(layout.Letters().back().code, U't');
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/anim/rig.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -59,28 +60,55 @@ void Rig::Update(float deltaTime) {
     if (onComplete_) std::exchange(onComplete_, {})();
 }
 
-void Rig::Draw(Painter& painter, const Rect&) {
-    if (!data_) return;
+std::vector<Transform> Rig::BoneTransforms(const RigClip* clip, float seconds, std::vector<BonePose>& poses) const {
     const std::vector<Bone>& bones = data_->bones;
-    std::vector<BonePose> poses;
+    poses.clear();
     poses.reserve(bones.size());
     for (const Bone& bone : bones) poses.push_back(bone.rest);
-    if (clip_) {
-        for (const RigTrack& track : clip_->tracks) track.Apply(poses[track.bone], time_);
+    if (clip) {
+        for (const RigTrack& track : clip->tracks) track.Apply(poses[track.bone], seconds);
     }
-
-    const Transform nodeToWorld = painter.transform;
-    std::vector<Transform> toWorld(bones.size());
+    std::vector<Transform> toNode(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const Bone& bone = bones[i];
         BonePose& pose = poses[i];
         if (bone.parent >= 0) pose.alpha *= poses[bone.parent].alpha;
-        toWorld[i] = (bone.parent >= 0 ? toWorld[bone.parent] : nodeToWorld) *
-                     Transform::From(pose.position, pose.angle, pose.scale);
-        if (!bone.sprite || pose.alpha <= 0) continue;
-        painter.transform = toWorld[i];
+        toNode[i] = (bone.parent >= 0 ? toNode[bone.parent] : Transform{}) *
+                    Transform::From(pose.position, pose.angle, pose.scale);
+    }
+    return toNode;
+}
+
+Rect Rig::BoundsOver(std::string_view clipName) const {
+    constexpr int kSamples = 16;
+    std::optional<Rect> bounds;
+    if (!data_) return {};
+    const RigClip* clip = data_->FindClip(clipName);
+    std::vector<BonePose> poses;
+    for (int sample = 0; sample <= (clip ? kSamples : 0); ++sample) {
+        const float seconds = clip ? clip->length * static_cast<float>(sample) / kSamples : 0;
+        const std::vector<Transform> toNode = BoneTransforms(clip, seconds, poses);
+        for (std::size_t i = 0; i < toNode.size(); ++i) {
+            if (!data_->bones[i].sprite || poses[i].alpha <= 0) continue;
+            const Rect rect = toNode[i].Bounds(data_->bones[i].rect);
+            bounds = bounds ? bounds->Union(rect) : rect;
+        }
+    }
+    return bounds.value_or(Rect{});
+}
+
+void Rig::Draw(Painter& painter, const Rect&) {
+    if (!data_) return;
+    const std::vector<Bone>& bones = data_->bones;
+    std::vector<BonePose> poses;
+    const std::vector<Transform> toNode = BoneTransforms(clip_, time_, poses);
+    const Transform nodeToWorld = painter.transform;
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        const Bone& bone = bones[i];
+        if (!bone.sprite || poses[i].alpha <= 0) continue;
+        painter.transform = nodeToWorld * toNode[i];
         painter.blend = blend == Blend::Add ? blend : bone.blend;
-        painter.DrawSliced(*bone.sprite, bone.rect, color * bone.color * kWhite.WithAlpha(pose.alpha), bone.rect);
+        painter.DrawSliced(*bone.sprite, bone.rect, color * bone.color * kWhite.WithAlpha(poses[i].alpha), bone.rect);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/widgets/graphic.h"
 
@@ -10,6 +11,7 @@ namespace engine {
 
 struct RigData;
 struct RigClip;
+struct BonePose;
 
 /// A tree of sprites around its node's pivot, moved by one named clip at a time. Clips stand still while it is
 /// inactive, and a clip that has ended holds its last pose.
@@ -27,6 +29,8 @@ public:
     void Stop();
 
     bool HasClip(std::string_view clip) const;
+    /// Where its sprites lie, in its node's space, at any moment of `clip`; in the rest pose for a clip it lacks.
+    Rect BoundsOver(std::string_view clip) const;
     /// Empty in the rest pose.
     std::string_view ClipName() const;
 
@@ -34,6 +38,8 @@ public:
 
 private:
     void Update(float deltaTime) override;
+    /// Each bone's pose at `seconds` into `clip`, or at rest without one, and its map to the node's space.
+    std::vector<Transform> BoneTransforms(const RigClip* clip, float seconds, std::vector<BonePose>& poses) const;
 
     const RigData* data_ = nullptr;
     const RigClip* clip_ = nullptr;

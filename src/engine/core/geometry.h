@@ -24,6 +24,8 @@ struct Rect {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    /// The smallest that holds both.
+    Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec2, 4> Corners() const { return {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)}; }
     bool operator==(const Rect&) const = default;

@@ -64,6 +64,18 @@ std::pair<Lines, float> Fit(std::u32string_view text, const TextStyle& style, Ve
     }
 }
 
+/// As much of the start of `line` as fits `limitInEm` with an ellipsis after it.
+std::u32string CutShort(std::u32string_view line, float limitInEm) {
+    constexpr char32_t kEllipsis = U'\u2026';
+    float width = Font::Advance(kEllipsis);
+    std::size_t length = 0;
+    while (length < line.size() && width + Font::Advance(line[length]) <= limitInEm) {
+        width += Font::Advance(line[length++]);
+    }
+    while (length > 0 && line[length - 1] == ' ') --length;
+    return std::u32string(line.substr(0, length)) + kEllipsis;
+}
+
 }  // namespace
 
 void TextLayout::Update(const std::string& text, const TextStyle& style, Vec2 box) {
@@ -73,7 +85,16 @@ void TextLayout::Update(const std::string& text, const TextStyle& style, Vec2 bo
     box_ = box;
 
     const std::u32string decoded = DecodeUtf8(text);
-    const auto [lines, size] = Fit(decoded, style, RoomIn(box, style));
+    const Vec2 room = RoomIn(box, style);
+    auto [lines, size] = Fit(decoded, style, room);
+    std::vector<std::u32string> cutLines;
+    if (size < style.minFontSize && !style.wrap) {
+        size = style.minFontSize;
+        cutLines.reserve(lines.size());  // The lines view into it.
+        for (auto& line : lines) {
+            if (WidthInEm(line) * size > room.x) line = cutLines.emplace_back(CutShort(line, room.x / size));
+        }
+    }
     fontSize_ = size;
     letters_.clear();
 

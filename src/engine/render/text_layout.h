@@ -14,11 +14,13 @@ struct TextStyle {
     bool wrap = false;
     float lineHeight = 1.15f;
     float outlineWidth = 0;
+    /// A line that would shrink below this size keeps it, and is cut short with an ellipsis. Wrapped text is not cut.
+    float minFontSize = 0;
 
     bool operator==(const TextStyle&) const = default;
 };
 
-/// Letters placed in a box, at the largest size up to the style's at which they fit.
+/// Letters placed in a box, at the largest size up to the style's at which they fit, but not below its least.
 class TextLayout {
 public:
     struct Letter {

@@ -18,6 +18,7 @@ void Arrangement::Load(Attributes& attributes) {
     attributes.Read("padding", padding);
     attributes.ReadChoice("align", alignment, {{"start", 0.f}, {"center", 0.5f}, {"end", 1.f}});
     attributes.Read("fit", fit);
+    attributes.Read("fit-limit", fitLimit);
 }
 
 std::vector<Node*> Arrangement::Members() const {
@@ -44,6 +45,7 @@ void Arrangement::ArrangeLine(int axis) {
     for (const Node* member : members) length += member->Size()[axis] + spacing[axis];
 
     const Rect inner = InnerRect(Vec2(length), axis == 0 ? Vec2(1, 0) : Vec2(0, 1));
+    if (fit && fitLimit > 0) GetNode().SetScale(std::min(1.f, fitLimit / GetNode().Size()[axis]));
     const float direction = axis == 0 ? 1 : -1;
     float edge = (axis == 0 ? inner.min.x : inner.max.y) + direction * (inner.Size()[axis] - length) * alignment;
     for (Node* member : members) {

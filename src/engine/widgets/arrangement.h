@@ -19,6 +19,8 @@ public:
     float alignment = 0.5f;
     /// The node takes the length of its children.
     bool fit = false;
+    /// With `fit`, a Row or Column whose run is longer than this is scaled down to take no more room. None at 0.
+    float fitLimit = 0;
 
 protected:
     std::vector<Node*> Members() const;

@@ -18,6 +18,7 @@ void Text::Load(Attributes& attributes) {
     attributes.ReadChoice("valign", style.alignment.y, {{"bottom", 0.f}, {"middle", 0.5f}, {"top", 1.f}});
     attributes.Read("wrap", style.wrap);
     attributes.Read("line-height", style.lineHeight);
+    attributes.Read("min-font-size", style.minFontSize);
     attributes.Read("color-bottom", bottomColor);
     attributes.Read("outline", outline);
     if (outline.a > 0) style.outlineWidth = std::max(3.f, style.fontSize / 10);
@@ -27,6 +28,11 @@ void Text::Load(Attributes& attributes) {
 
 Vec2 Text::PreferredSize() const {
     return TextLayout::Measure(text_, style, GetNode().Size().x);
+}
+
+float Text::ShownFontSize() {
+    layout_.Update(text_, style, GetNode().LocalRect().Size());
+    return layout_.FontSize();
 }
 
 void Text::Draw(Painter& painter, const Rect& rect) {

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// UTF-8 text, shown as it stands: there is no markup. It shrinks until it fits its node's rectangle.
+/// UTF-8 text, shown as it stands: there is no markup. It shrinks until it fits its node's rectangle, or down to
+/// `style.minFontSize`, where a line that still does not fit is cut short.
 class Text : public Graphic {
 public:
     void Load(Attributes& attributes) override;
@@ -19,6 +20,8 @@ public:
     void SetNumber(long long number) { text_ = std::to_string(number); }
     /// The room that it needs at full size; a wrapping text keeps its node's width.
     Vec2 PreferredSize() const;
+    /// The size of its letters at its node's size, in the node's units.
+    float ShownFontSize();
 
     TextStyle style;
     /// With it, the letters shade from `color` at the top to this.

@@ -110,7 +110,7 @@ void GameBranchLevelView::ArriveAfterWin() {
 }
 
 void GameBranchLevelView::PlayMoveTargetByArrow(const GameLevelItem& toItem, std::function<void()> action) {
-    path_.HopTo(toItem.JumpPos(), std::move(action));
+    path_.HopTo(toItem, std::move(action));
 }
 
 void GameBranchLevelView::ShowMaxLevelBox() {

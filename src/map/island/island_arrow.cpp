@@ -53,7 +53,7 @@ void GameIsLandView::LeaveBranch(int branchId) {
 }
 
 void GameIsLandView::PlayMoveTargetByArrow(const GameLevelItem& toItem, Action action) {
-    path_.HopTo(toItem.JumpPos(), std::move(action));
+    path_.HopTo(toItem, std::move(action));
 }
 
 void GameIsLandView::SetArrowBranchPos(int branchId) {

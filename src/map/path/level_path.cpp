@@ -1,5 +1,7 @@
 #include "map/path/level_path.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/managers.h"
@@ -18,6 +20,17 @@ namespace {
 
 constexpr float kHopSeconds = 0.5f;
 constexpr float kHopHeight = 100;
+constexpr std::string_view kArrowClip = "guide";
+
+/// What a marker shows, its stars included.
+Rect ShownBounds(const Node& node) {
+    Rect bounds = node.WorldBounds();
+    for (const Node* child : node.Children()) {
+        if (!child->IsActiveSelf()) continue;
+        if (const Rect inner = ShownBounds(*child); !inner.IsEmpty()) bounds = bounds.Union(inner);
+    }
+    return bounds;
+}
 
 }  // namespace
 
@@ -59,23 +72,63 @@ GameLevelItem& LevelPath::MarkerAfterRoot(int branchId) const {
 
 void LevelPath::ShowArrow() {
     arrow_->SetActive(true);
-    arrow_->Get<Rig>().Loop("guide");
+    arrow_->Get<Rig>().Loop(kArrowClip);
 }
 
 void LevelPath::PutArrowOn(const GameLevelItem& marker) {
     ShowArrow();
-    arrow_->SetPosition(PositionOver(*arrow_, marker.JumpPos()));
+    const Pose pose = PoseOn(marker);
+    arrow_->SetPosition(pose.tip);
+    arrow_->SetAngle(pose.angle);
+    arrow_->SetScale(pose.size);
 }
 
-void LevelPath::HopTo(const Node& target, Action onArrival) {
+void LevelPath::HopTo(const GameLevelItem& marker, Action onArrival) {
+    HopTo(PoseOn(marker), std::move(onArrival));
+}
+
+void LevelPath::HopTo(const Node& spot, Action onArrival) {
+    HopTo(PoseRound(PositionOver(*arrow_, spot), {}, nullptr), std::move(onArrival));
+}
+
+void LevelPath::HopTo(Pose pose, Action onArrival) {
     const Vec2 start = arrow_->Position();
-    const Vec2 end = PositionOver(*arrow_, target);
-    const Vec2 apex((start.x + end.x) / 2, end.y + kHopHeight);
-    arrow_->MoveAlong({apex, end}, kHopSeconds).Then(std::move(onArrival));
+    const Vec2 apex((start.x + pose.tip.x) / 2, pose.tip.y + kHopHeight);
+    arrow_->RotateTo(pose.angle, kHopSeconds);
+    arrow_->ScaleTo(pose.size, kHopSeconds);
+    arrow_->MoveAlong({apex, pose.tip}, kHopSeconds).Then(std::move(onArrival));
 }
 
 void LevelPath::HopOnFromWin(const Node* boxTarget, Action onArrival) {
     const int won = PlayMgr().selectLevelId;
     PutArrowOn(MarkerOf(won));
-    HopTo(boxTarget ? *boxTarget : MarkerAfter(won).JumpPos(), std::move(onArrival));
+    if (boxTarget) return HopTo(*boxTarget, std::move(onArrival));
+    HopTo(MarkerAfter(won), std::move(onArrival));
+}
+
+LevelPath::Pose LevelPath::PoseOn(const GameLevelItem& marker) const {
+    const Vec2 centre = PositionOver(*arrow_, marker.GetNode());
+    return PoseRound(centre, PositionOver(*arrow_, marker.JumpPos()) - centre, &marker);
+}
+
+// Markers lie close along the paths, so where the arrow would cover one from above, it turns round its stop, a step
+// at a time, towards pointing from below, where it hides a marker's own stars. Where no way round is clear, a
+// smaller arrow is.
+LevelPath::Pose LevelPath::PoseRound(Vec2 centre, Vec2 above, const GameLevelItem* own) const {
+    for (const float size : {1.f, 0.8f, 0.64f}) {
+        for (const float angle : {0.f, -45.f, 45.f, -90.f, 90.f, -135.f, 135.f, 180.f}) {
+            const Pose pose{centre + Transform::From({}, angle, Vec2(1)) * above, angle, size};
+            if (!CoversAMarker(pose, own)) return pose;
+        }
+    }
+    return {centre + above};
+}
+
+bool LevelPath::CoversAMarker(const Pose& pose, const GameLevelItem* own) const {
+    const Transform toWorld =
+        arrow_->Parent()->WorldTransform() * Transform::From(pose.tip, pose.angle, Vec2(pose.size));
+    const Rect arrow = toWorld.Bounds(arrow_->Get<Rig>().BoundsOver(kArrowClip));
+    return std::ranges::any_of(markers_, [&](const Marker& marker) {
+        return &*marker != own && !arrow.Intersection(ShownBounds(marker->GetNode())).IsEmpty();
+    });
 }

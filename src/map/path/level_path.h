@@ -28,13 +28,28 @@ public:
     GameLevelItem& MarkerAfterRoot(int branchId) const;
 
     void ShowArrow();
-    /// Shows it too.
+    /// Shows it too. It points down at the marker, or from another side where it would cover another marker.
     void PutArrowOn(const GameLevelItem& marker);
-    void HopTo(const engine::Node& target, Action onArrival);
+    void HopTo(const GameLevelItem& marker, Action onArrival);
+    /// With its tip on `spot`, turned where upright it would cover a marker.
+    void HopTo(const engine::Node& spot, Action onArrival);
     /// Hops from the level just won to `boxTarget` or, with none, to the next marker.
     void HopOnFromWin(const engine::Node* boxTarget, Action onArrival);
 
 private:
+    /// Where the arrow's tip touches down, in its parent's space, how far it is turned, and its scale.
+    struct Pose {
+        engine::Vec2 tip;
+        float angle = 0;
+        float size = 1;
+    };
+
+    Pose PoseOn(const GameLevelItem& marker) const;
+    /// Turned round `centre`, with its tip `above` it when upright, so as to cover no marker but `own`.
+    Pose PoseRound(engine::Vec2 centre, engine::Vec2 above, const GameLevelItem* own) const;
+    bool CoversAMarker(const Pose& pose, const GameLevelItem* own) const;
+    void HopTo(Pose pose, Action onArrival);
+
     engine::Handle<engine::Node> levelRoot_;
     engine::Handle<engine::Node> arrow_;
     std::vector<Marker> markers_;

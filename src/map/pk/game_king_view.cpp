@@ -14,27 +14,14 @@
 #include "features/dialogs/game_common_view.h"
 #include "features/tasks/game_task_manager.h"
 #include "map/island/game_island_view.h"
+#include "map/pk/bet_buttons.h"
 #include "ui/page_mgr.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr std::pair<pk::Bet, std::string_view> kBetButtons[] = {
-    {pk::Bet::blackPeach, "Apart/blackBtn"},
-    {pk::Bet::redPeach, "Apart/redPeachSpBtn"},
-    {pk::Bet::grass, "Apart/grassBtn"},
-    {pk::Bet::piece, "Apart/pieceBtn"},
-    {pk::Bet::black, "Bpart/bBlackBtn"},
-    {pk::Bet::red, "Bpart/bRedBtn"},
-    {pk::Bet::character, "Cpart/leftpart/lyellowBtn"},
-    {pk::Bet::number, "Cpart/rightpart/ryellowBtn"},
-    {pk::Bet::big, "Dpart/bigpart/bigBtn"},
-    {pk::Bet::tie, "Dpart/tiepart/tieBtn"},
-    {pk::Bet::small, "Dpart/lowpart/lowBtn"},
-};
-
-/// The covers over the bet buttons, by the letter of their group.
+/// The covers that take the taps of a closed group, by its letter.
 constexpr std::pair<std::string_view, std::string_view> kLocks[] = {{"A", "Apart/aLock"},
                                                                     {"B", "Bpart/bLock"},
                                                                     {"C", "Cpart/leftpart/llock"},
@@ -65,8 +52,8 @@ void GameKingView::Awake(Node& go) {
     UIPage::Awake(go);
     Bind(takeBtn_, InBottomArea("takeBtn"));
     add_button_listener("BackGround/CenterArea/betBtn", [this] { OnClickBet(); });
-    for (const auto& [kind, path] : kBetButtons) {
-        add_button_listener(InBottomArea(path), [this, bet = kind] { GuestOpr(bet); });
+    for (const pk::BetButton& bet : pk::kBetButtons) {
+        add_button_listener(InBottomArea(bet.path), [this, kind = bet.kind] { GuestOpr(kind); });
     }
     add_button_listener(InBottomArea("takeBtn"), [this] { OnClickTake(); });
     add_button_listener("BackGround/closeBtn", [this] { OnClickClose(); });
@@ -106,7 +93,18 @@ void GameKingView::InitKingData() {
 
 void GameKingView::ShowFunc() {
     const std::vector<std::string_view> open = Split(curKingDataConfig.openFunc, ',');
-    for (const auto& [group, cover] : kLocks) At(InBottomArea(cover)).SetActive(std::ranges::count(open, group) == 0);
+    const auto isOpen = [&open](std::string_view group) { return std::ranges::count(open, group) > 0; };
+    for (const auto& [group, cover] : kLocks) At(InBottomArea(cover)).SetActive(!isOpen(group));
+    for (const pk::BetButton& bet : pk::kBetButtons) ShowBet(bet, isOpen(bet.group));
+}
+
+// A closed bet shows its own lock in place of its payout, so that it reads as no offer, and does not answer.
+void GameKingView::ShowBet(const pk::BetButton& bet, bool open) {
+    Node& button = At(InBottomArea(bet.path));
+    button.Get<Button>().interactable = open;
+    button.At("closed").SetActive(!open);
+    button.At("payout").SetActive(open);
+    if (!bet.odds.empty()) At(InBottomArea(bet.odds)).SetActive(open);
 }
 
 void GameKingView::InitMulList() {

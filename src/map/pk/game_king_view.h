@@ -10,6 +10,9 @@
 #include "ui/ui_page.h"
 
 class Card;
+namespace pk {
+struct BetButton;
+}
 
 /// The PK mode: bets on the next card. No page data.
 /// A win becomes the pot, which is the next stake's base until it is taken; the seventh win adds the jackpot.
@@ -33,6 +36,7 @@ private:
     void InitData();
     void InitKingData();
     void ShowFunc();
+    void ShowBet(const pk::BetButton& bet, bool open);
     void InitMulList();
     void UpdateGold();
     void OnClickClose();

@@ -2,6 +2,7 @@
 #include "data/util/game_util.h"
 #include "engine/core/strings.h"
 #include "engine/widgets/text.h"
+#include "map/pk/bet_buttons.h"
 #include "map/pk/game_king_view.h"
 
 using namespace engine;
@@ -29,11 +30,10 @@ void GameKingView::ShowCard(int face) {
 }
 
 void GameKingView::UpdateBigSmallMul() {
-    const HeldraKingGuestConfig& odds = ShownOdds();
-    const Node& bets = At("BackGround/BottomArea/Dpart");
-    bets.Get<Text>("bigpart/bigTxt").SetText("X" + FloatText(odds.bigMul));
-    bets.Get<Text>("tiepart/tieTxt").SetText("X" + FloatText(odds.paceMul));
-    bets.Get<Text>("lowpart/lowTxt").SetText("X" + FloatText(odds.smallMul));
+    const Node& bets = At("BackGround/BottomArea");
+    for (const pk::BetButton& bet : pk::kBetButtons) {
+        if (!bet.odds.empty()) bets.Get<Text>(bet.odds).SetText("X" + FloatText(pk::Payout(bet.kind, ShownOdds())));
+    }
 }
 
 void GameKingView::CreateCard() {

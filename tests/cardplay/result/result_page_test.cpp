@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "cardplay/deal/game_level_manager.h"
 #include "cardplay/model/game_result_data.h"
 #include "cardplay/result/game_result_view.h"
@@ -53,6 +55,60 @@ TEST_F(ResultPage, LightsItsStarsInTurnAndCreditsTheItemRewardButNotTheLines) {
     EXPECT_EQ(Gold(), kStartGold + 50);
     EXPECT_EQ(PlayMgr().GetPlayerBackCard(), 2);
     EXPECT_EQ(game->At("GameResultView/PanelArea/rightArea/rightBack/rewardScroll/Viewport/Content").ChildCount(), 2);
+}
+
+// Whichever lines a result has, they stand one under the other, and the total right under them.
+TEST_F(ResultPage, ItsLinesCloseUpAndStayClearOfTheButtons) {
+    using Lines = std::vector<GameResultData::GoldDescribe>;
+    const Lines developer = {{"牌型金币", 70}, {"消牌金币", 30}, {"连牌任务金币", 20}};
+    const auto with = [](Lines lines, const Lines& more) {
+        lines.insert(lines.end(), more.begin(), more.end());
+        return lines;
+    };
+    const std::pair<Outcome, Lines> cases[] = {
+        {Outcome::win, {{"Combo Bonus", 120}}},
+        {Outcome::win, {{"Combo Bonus", 120}, {"Level Bonus", 700}}},
+        {Outcome::win, with({{"Combo Bonus", 120}, {"Level Bonus", 700}}, developer)},
+        {Outcome::fall, {{"Consolation Prize", 90}}},
+        {Outcome::fall, with({{"Consolation Prize", 90}}, developer)},
+    };
+    Start();
+    const std::string centre = "GameResultView/PanelArea/centerArea/";
+    for (const auto& [outcome, lines] : cases) {
+        auto result = ResultOf(outcome);
+        result->desList = lines;
+        PageMgr::ShowPage<GameResultView>(result);
+        game->RunFrames(2);
+
+        const bool isWin = outcome == Outcome::win;
+        const engine::Node& panel = game->At(centre + (isWin ? "gameWin/centerImg" : "gameFall/centerImg"));
+        std::vector<engine::Rect> rows;
+        for (const engine::Node* line :
+             panel.At(isWin ? "winScroll/Viewport/Content" : "fallScroll/Viewport/Content").Children()) {
+            rows.push_back(line->WorldBounds());
+        }
+        if (isWin) rows.push_back(panel.At("totalGold").WorldBounds());
+        const std::string what = fmt::format("{} lines of a {}", lines.size(), isWin ? "win" : "loss");
+        ASSERT_EQ(rows.size(), lines.size() + (isWin ? 1 : 0)) << what;
+
+        const engine::Rect inside = panel.WorldBounds();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].Intersection(inside), rows[i]) << what << ": row " << i << " leaves the panel";
+            if (i == 0) continue;
+            const float gap = rows[i - 1].min.y - rows[i].max.y;
+            EXPECT_GE(gap, -0.01f) << what << ": row " << i << " overlaps the one above";
+            EXPECT_LT(gap, rows[i].Size().y / 2) << what << ": a blank row above row " << i;
+        }
+        for (const char* button : {"bottomArea/Btn_Replay", "bottomArea/Btn_Next"}) {
+            EXPECT_TRUE(game->At("GameResultView/PanelArea/" + std::string(button))
+                            .WorldBounds()
+                            .Intersection(inside)
+                            .IsEmpty())
+                << what << ": the panel reaches " << button;
+        }
+        PageMgr::CloseAndDestroyPage<GameResultView>(true);
+        game->RunFrames(1);
+    }
 }
 
 TEST_F(LastLevel, AWinSailsToTheNextIsland) {

@@ -2,7 +2,9 @@
 
 #include "cardplay/card/card.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "features/live_features_test.h"
+#include "map/pk/bet_buttons.h"
 
 using namespace testing;
 
@@ -95,6 +97,23 @@ TEST_F(PkPage, TheSeventhWinPaysThePotAndAShareOfTheLosses) {
     EXPECT_EQ(Record().KingWinGold, 25400 + 6400);
     Bet(kRed);
     EXPECT_EQ(Stake(), "200 X?");
+}
+
+TEST_F(PkPage, EachClosedBetShowsItsOwnLockAndNoPayoutAndTakesNoTap) {
+    SitDown(10000);
+    for (const pk::BetButton& bet : pk::kBetButtons) {
+        const std::string bets = kTable + "BottomArea/";
+        const std::string button = bets + std::string(bet.path);
+        const bool open = bet.path.starts_with("Bpart");  // The first day offers the colours alone.
+        EXPECT_EQ(game->CanTap(button), open) << bet.path;
+        EXPECT_EQ(game->Find(button + "/payout") != nullptr, open) << bet.path;
+        if (!bet.odds.empty()) {
+            EXPECT_EQ(game->Find(bets + std::string(bet.odds)) != nullptr, open) << bet.odds;
+        }
+        if (open) continue;
+        const engine::Rect lock = game->At(button + "/closed/lock").WorldBounds();
+        EXPECT_EQ(lock.Intersection(game->At(button).WorldBounds()), lock) << bet.path << ": its lock is not on it";
+    }
 }
 
 TEST_F(PkPage, ACardTakenBackBeforeItLandsLeavesFaceDownShowingTheBonusBack) {
@@ -225,3 +244,34 @@ TEST_F(PkPage, ThePoolDriftsAndTheLeaderboardFollowsTheWinnings) {
     Restart();
     EXPECT_EQ(Record().KingJPChangeGold, pool);
 }
+
+namespace {
+
+/// A window of the given shape, in pixels.
+class PkLeaderboard : public PkPage, public WithParamInterface<std::pair<float, float>> {};
+
+void VisitShownTexts(engine::Node& node, const std::function<void(engine::Node&, engine::Text&)>& visit) {
+    if (!node.IsActiveSelf()) return;
+    if (auto* text = node.TryGet<engine::Text>(); text && !text->GetText().empty()) visit(node, *text);
+    for (engine::Node* child : node.Children()) VisitShownTexts(*child, visit);
+}
+
+}  // namespace
+
+TEST_P(PkLeaderboard, KeepsItsTypeReadableForTheLongestName) {
+    config.windowSize = {GetParam().first, GetParam().second};
+    LaunchAt({.level = 16, .gold = 1000}, [](PreparedSave& save) { save.player.PlayerName = std::string(40, 'W'); });
+    Tap(kEntry);
+    game->RunFrames(1);
+    int texts = 0;
+    VisitShownTexts(game->At("GameKingView/RankArea"), [&](engine::Node& node, engine::Text& text) {
+        ++texts;
+        const float height = text.ShownFontSize() * glm::length(node.WorldTransform().yAxis);
+        EXPECT_GE(height, 28 - 0.01f) << node.Name() << " \"" << text.GetText() << "\"";
+    });
+    EXPECT_GT(texts, 20 * 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PkLeaderboard,
+                         Values(std::pair(1024.f, 768.f), std::pair(1920.f, 1080.f), std::pair(2520.f, 1080.f)),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.first, shape.param.second); });
