@@ -22,7 +22,6 @@
 #include "features/guide/game_guid_manager.h"
 #include "features/reward/game_get_reward_view.h"
 #include "features/shop/iap_manager.h"
-#include "map/island/game_island_view.h"
 #include "services/analytics/analytics.h"
 #include "ui/page_mgr.h"
 
@@ -149,7 +148,7 @@ void GameLuckRollView::UpdateLuckType() {
 }
 
 void GameLuckRollView::ShowTickets() {
-    costNum->SetText("X" + std::to_string(PlayMgr().GetPlayerLuckFree()));
+    costNum->SetText("X" + std::to_string(PlayMgr().GetPlayerLuckFree() - (isTicketOwed_ ? 1 : 0)));
 }
 
 void GameLuckRollView::OnClickChange() {
@@ -180,9 +179,8 @@ void GameLuckRollView::OnClickStartTurnWheel() {
         PageMgr::ShowPage<GameCommonView>(CommonInfo{.CommonContent = "Win level will get LuckyWheel Ticket!"});
         return;
     }
+    isTicketOwed_ = true;
     RollWheel();
-    PlayMgr().AddPlayerLuckFree(-1);
-    RedPointMgr().SendRollRedPoint();
     ShowTickets();
 }
 
@@ -196,8 +194,6 @@ void GameLuckRollView::BuySucess() {
 
 void GameLuckRollView::RollWheel() {
     roll = GetRandomID();
-    island_ = PageMgr::GetPageByName<GameIsLandView>();
-    EventManager::Trigger(Event::ADDBOXREWARD, roll->ItemId, roll->ItemNum);
     ReportWheelPrize(roll->Prize());
     if (PlayMgr().GetPlayerCloseLuckRollAni()) return PayPrize();
 
@@ -221,11 +217,14 @@ void GameLuckRollView::StopWheel() {
 
 void GameLuckRollView::PayPrize() {
     if (!OwesPrize()) return;
-    IAPMgr().CreditSpin([this, prize = std::exchange(roll, std::nullopt)->Prize()] {
-        if (island_ && island_->isActive())
-            return EventManager::Trigger(Event::SHOWGETREWARD, RewardFromType::LuckRoll);
-        PageMgr::ShowPage<GameGetRewardView>(GamePropItemData{RewardFromType::LuckRoll, {prize}});
-    });
+    // The ticket goes with the prize, so that a spin cut short by the end of the app costs nothing.
+    IAPMgr().CreditSpin(
+        [prize = std::exchange(roll, std::nullopt)->Prize(), isFree = std::exchange(isTicketOwed_, false)] {
+            if (isFree) PlayMgr().AddPlayerLuckFree(-1);
+            PageMgr::ShowPage<GameGetRewardView>(GamePropItemData{RewardFromType::LuckRoll, {prize}});
+        });
+    RedPointMgr().SendRollRedPoint();
+    ShowTickets();
 }
 
 void GameLuckRollView::CloseGetReward(RewardFromType /*from*/) {

@@ -1,0 +1,159 @@
+#include "data/storage/save_journal.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/storage/write_queue.h"
+#include "engine/core/crypto.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/files/files.h"
+#include "engine/files/preferences.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+/// A line for each name and each file: "name NAME", or "file FILENAME DIGEST CONTENT" with the content in hex.
+constexpr std::string_view kNoteKey = "Heldra_save_note";
+/// A line for each name of a change that is in the files.
+constexpr std::string_view kNamesKey = "Heldra_saved_changes";
+/// Where an older version noted its purchases: a digest of the player's file before the credit, a blank, the name.
+constexpr std::string_view kOldLedgerKey = "Heldra_purchases";
+/// Names outlive what they name: the store may report a purchase again long after its credit.
+constexpr std::size_t kNamesKept = 100;
+
+std::string DigestOf(const fs::path& file) {
+    return Sha256Hex(ReadFile(file).value_or(""));
+}
+
+constexpr std::string_view kDigits = "0123456789abcdef";
+
+std::string ToHex(std::string_view bytes) {
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (const unsigned char byte : bytes) {
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 15];
+    }
+    return hex;
+}
+
+std::string FromHex(std::string_view hex) {
+    const auto value = [](char digit) { return static_cast<int>(kDigits.find(digit)); };
+    std::string bytes(hex.size() / 2, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(value(hex[2 * i]) * 16 + value(hex[2 * i + 1]));
+    return bytes;
+}
+
+std::vector<std::string> Lines(std::string_view key) {
+    std::vector<std::string> lines;
+    const std::string text = Preferences::GetString(key);
+    for (const std::string_view line : Split(text, '\n')) {
+        if (!line.empty()) lines.emplace_back(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
+SaveJournal::SaveJournal(WriteQueue& queue, std::vector<fs::path> files) : queue_(queue), files_(std::move(files)) {
+    madeNames_ = Lines(kNamesKey);
+    // An old note names a purchase whose credit reached the player's file, the first, if the file has changed since.
+    std::vector<std::string> credited;
+    for (const std::string& line : Lines(kOldLedgerKey)) {
+        const std::size_t blank = line.find(' ');
+        if (blank != line.npos && line.substr(0, blank) != DigestOf(files_.front())) {
+            credited.push_back(line.substr(blank + 1));
+        }
+    }
+    KeepNames(credited);
+    Preferences::Delete(kOldLedgerKey);
+    Settle();
+}
+
+void SaveJournal::Commit(const std::function<void()>& changes, std::string_view name) {
+    if (depth_ > 0) return changes();
+    queue_.Flush();
+    // A note that the disk has refused so far gives way to this one, which holds all it held.
+    Note note = Read();
+    if (!name.empty()) note.names.emplace_back(name);
+    std::vector<std::string> digests;
+    for (const fs::path& file : files_) digests.push_back(DigestOf(file));
+
+    queue_.SetHeld(true);
+    ++depth_;
+    Guarded(changes);
+    --depth_;
+    note.entries.clear();
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (const auto content = queue_.Unwritten(files_[i])) {
+            note.entries.push_back({files_[i].filename().string(), digests[i], *content});
+        }
+    }
+    // One file is replaced in one step anyway.
+    if (note.entries.size() > 1 || !note.names.empty()) Write(note);
+    queue_.SetHeld(false);
+    queue_.Flush();
+    CloseIfWritten();
+}
+
+bool SaveJournal::IsMade(std::string_view name) const {
+    return std::ranges::count(madeNames_, name) > 0 || std::ranges::count(Read().names, name) > 0;
+}
+
+bool SaveJournal::IsOnDisk(std::string_view name) {
+    CloseIfWritten();
+    return std::ranges::count(madeNames_, name) > 0;
+}
+
+void SaveJournal::Settle() {
+    if (!Preferences::Has(kNoteKey)) return;
+    for (const Entry& entry : Read().entries) {
+        const auto file = std::ranges::find(files_, fs::path(entry.file), &fs::path::filename);
+        if (file != files_.end() && DigestOf(*file) == entry.digestBefore) queue_.Push(*file, entry.content);
+    }
+    queue_.Flush();
+    CloseIfWritten();
+}
+
+void SaveJournal::CloseIfWritten() {
+    if (!Preferences::Has(kNoteKey)) return;
+    if (!std::ranges::all_of(files_, [this](const fs::path& file) { return !queue_.Unwritten(file); })) return;
+    KeepNames(Read().names);
+    Preferences::Delete(kNoteKey);
+}
+
+SaveJournal::Note SaveJournal::Read() const {
+    Note note;
+    for (const std::string& line : Lines(kNoteKey)) {
+        const std::vector<std::string_view> words = Split(line, ' ');
+        if (words.size() == 2 && words[0] == "name") note.names.emplace_back(words[1]);
+        if (words.size() == 4 && words[0] == "file") {
+            note.entries.push_back({std::string(words[1]), std::string(words[2]), FromHex(words[3])});
+        }
+    }
+    return note;
+}
+
+void SaveJournal::Write(const Note& note) const {
+    std::string text;
+    for (const std::string& name : note.names) text += fmt::format("name {}\n", name);
+    for (const Entry& entry : note.entries) {
+        text += fmt::format("file {} {} {}\n", entry.file, entry.digestBefore, ToHex(entry.content));
+    }
+    Preferences::SetString(kNoteKey, text);
+}
+
+void SaveJournal::KeepNames(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (std::ranges::count(madeNames_, name) == 0) madeNames_.push_back(name);
+    }
+    if (madeNames_.size() > kNamesKept) madeNames_.erase(madeNames_.begin(), madeNames_.end() - kNamesKept);
+    std::string text;
+    for (const std::string& name : madeNames_) text += name + '\n';
+    Preferences::SetString(kNamesKey, text);
+}
