@@ -113,6 +113,33 @@ TEST_F(Storage, ALoadSeesQueuedSavesAndTheEndOfTheAppWritesTheLast) {
     EXPECT_EQ(writes, 2);
 }
 
+TEST_F(Storage, AChangeLeftUnwrittenReachesTheFileThatMissedItAtTheNextStartAndALaterSaveStays) {
+    StartEngine();
+    SaveGold(1);
+    StorageTool::SaveClassToLocal(HeldraPlayerGameData{.UserId = "before"});
+    StorageTool::Flush();
+    StorageTool::SetWriteFault([](WriteStep) { return ENOSPC; });
+    StorageTool::SaveTogether(
+        [] {
+            SaveGold(2);
+            StorageTool::SaveClassToLocal(HeldraPlayerGameData{.UserId = "after"});
+        },
+        "change");
+    EXPECT_TRUE(StorageTool::IsSavedTogether("change"));
+    EXPECT_FALSE(StorageTool::IsOnDisk("change"));
+    Quit();
+    // Then a later save of the player's record alone got through.
+    WriteFileAtomically(File(), nrbf::Serialize(HeldraPlayerData{.PlayerGold = 3}));
+
+    StartEngine();
+    HeldraPlayerGameData game;
+    ASSERT_TRUE(StorageTool::LoadClassFromLocal(game));
+    EXPECT_EQ(game.UserId, "after");
+    EXPECT_EQ(GoldOnDisk(), 3);
+    EXPECT_TRUE(StorageTool::IsOnDisk("change"));
+    EXPECT_FALSE(StorageTool::IsSavedTogether("another"));
+}
+
 TEST_F(Storage, EachDamagedFileIsKeptOnce) {
     StartEngine();
     for (const char* content : {"first", "first", "second"}) {

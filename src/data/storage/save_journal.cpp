@@ -16,7 +16,8 @@ using namespace engine;
 
 namespace {
 
-/// A line for each name and each file: "name NAME", or "file FILENAME DIGEST CONTENT" with the content in hex.
+/// A line for each name and each file: "name NAME", or "file FILENAME DIGESTS CONTENT", with the digests of what the
+/// file may hold before the change parted by commas, and the content in hex.
 constexpr std::string_view kNoteKey = "Heldra_save_note";
 /// A line for each name of a change that is in the files.
 constexpr std::string_view kNamesKey = "Heldra_saved_changes";
@@ -77,14 +78,12 @@ SaveJournal::SaveJournal(WriteQueue& queue, std::vector<fs::path> files) : queue
 
 void SaveJournal::Commit(const std::function<void()>& changes, std::string_view name) {
     if (depth_ > 0) return changes();
-    queue_.Flush();
-    // A note that the disk has refused so far gives way to this one, which holds all it held.
+    CloseIfWritten();
+    // A note whose files are still to be written gives way to this one, which holds all that it held.
     Note note = Read();
     if (!name.empty()) note.names.emplace_back(name);
-    std::vector<std::string> digests;
-    for (const fs::path& file : files_) digests.push_back(DigestOf(file));
-
     queue_.SetHeld(true);
+    const std::vector<std::string> digests = DigestsBefore();
     ++depth_;
     Guarded(changes);
     --depth_;
@@ -95,10 +94,26 @@ void SaveJournal::Commit(const std::function<void()>& changes, std::string_view 
         }
     }
     // One file is replaced in one step anyway.
-    if (note.entries.size() > 1 || !note.names.empty()) Write(note);
+    if (note.entries.size() > 1 || !note.names.empty()) {
+        Write(note);
+    } else {
+        Preferences::Delete(kNoteKey);
+    }
     queue_.SetHeld(false);
+    // Whoever named the change asks after it next, as the store does after a purchase.
+    if (name.empty()) return;
     queue_.Flush();
     CloseIfWritten();
+}
+
+std::vector<std::string> SaveJournal::DigestsBefore() {
+    std::vector<std::string> digests;
+    for (const fs::path& file : files_) {
+        // The write under way may still land, but no other begins while the queue is held.
+        const WriteQueue::Content landing = queue_.InFlight(file);
+        digests.push_back(DigestOf(file) + (landing ? ',' + Sha256Hex(*landing) : ""));
+    }
+    return digests;
 }
 
 bool SaveJournal::IsMade(std::string_view name) const {
@@ -114,7 +129,9 @@ void SaveJournal::Settle() {
     if (!Preferences::Has(kNoteKey)) return;
     for (const Entry& entry : Read().entries) {
         const auto file = std::ranges::find(files_, fs::path(entry.file), &fs::path::filename);
-        if (file != files_.end() && DigestOf(*file) == entry.digestBefore) queue_.Push(*file, entry.content);
+        if (file != files_.end() && std::ranges::count(Split(entry.digestsBefore, ','), DigestOf(*file)) > 0) {
+            queue_.Push(*file, entry.content);
+        }
     }
     queue_.Flush();
     CloseIfWritten();
@@ -143,7 +160,7 @@ void SaveJournal::Write(const Note& note) const {
     std::string text;
     for (const std::string& name : note.names) text += fmt::format("name {}\n", name);
     for (const Entry& entry : note.entries) {
-        text += fmt::format("file {} {} {}\n", entry.file, entry.digestBefore, ToHex(entry.content));
+        text += fmt::format("file {} {} {}\n", entry.file, entry.digestsBefore, ToHex(entry.content));
     }
     Preferences::SetString(kNoteKey, text);
 }

@@ -24,6 +24,11 @@ struct SaveQueue : WriteQueue {
 
 /// The journal settles what an earlier run left before anything reads the files.
 struct Saves {
+    ~Saves() {
+        queue.Flush();
+        journal.CloseIfWritten();
+    }
+
     SaveQueue queue;
     SaveJournal journal{queue, {StorageTool::PathOf<HeldraPlayerData>(), StorageTool::PathOf<HeldraPlayerGameData>()}};
 };
@@ -60,6 +65,9 @@ const fs::path& StorageTool::cfg_BasePath() {
 
 template <SaveRecord T>
 void StorageTool::SaveClassToLocal(const T& model) {
+    // A note whose change is written must not outlive it, or a file that came back to its old content would get the
+    // change again.
+    Journal().CloseIfWritten();
     Queue().Push(PathOf<T>(), nrbf::Serialize(model));
 }
 

@@ -26,8 +26,8 @@ public:
 
     /// Waits for the queued writes.
     static void Flush();
-    /// Runs `changes` and waits for their saves, which reach both files or neither, however the app ends. Whatever
-    /// credits the player goes through here together with what marks it as taken. A named change can be asked after.
+    /// Runs `changes`, whose saves reach both files or neither, however the app ends. Whatever credits the player goes
+    /// through here together with what marks it as taken. A named change can be asked after.
     static void SaveTogether(const std::function<void()>& changes, std::string_view name = {});
     /// Whether the named change was made, in this run or an earlier one.
     static bool IsSavedTogether(std::string_view name);
