@@ -49,8 +49,7 @@ void SaveFinishedGame(benchmark::State& state) {
 }
 BENCHMARK(SaveFinishedGame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-/// A change of both records of a finished game, as a win makes it: the calling thread waits for the note and both
-/// files.
+/// A change of both records of a finished game, as a win makes it, with its note in the preferences.
 void SaveFinishedGameTogether(benchmark::State& state) {
     const ScratchGame game;
     PreparedSave save({.level = kLastLevel});
