@@ -107,6 +107,17 @@ TEST_F(CreditKills, EachRewardIsPaidAndMarkedOrNeitherWhereverTheGameIsKilled) {
          [&](const Records& records) {
              return Outcome{gold(records) == 300, records.player.PlayerFreeLuckCard == 0};
          }},
+        {"stake of a PK bet",
+         {.level = 16, .gold = 1000},
+         {},
+         [this] { Tap(kIsland + "ComponentRightArea/KingItem"); },
+         [this] {
+             Tap("GameKingView/BackGround/BottomArea/Bpart/bRedBtn");
+             game->Run(1);
+         },
+         [&](const Records& records) {
+             return Outcome{gold(records) != 1000, records.game.KingPKData.value().PlayNum > 0};
+         }},
         {"island box",
          kBoxPlayer,
          [](PreparedSave& save) { save.game.MapDatas.at(0).BoxDatas.at(0).BoxStatus = false; },

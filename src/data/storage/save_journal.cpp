@@ -63,7 +63,8 @@ std::vector<std::string> Lines(std::string_view key) {
 
 SaveJournal::SaveJournal(WriteQueue& queue, std::vector<fs::path> files) : queue_(queue), files_(std::move(files)) {
     madeNames_ = Lines(kNamesKey);
-    // An old note names a purchase whose credit reached the player's file, the first, if the file has changed since.
+    // An older version noted each purchase with a digest of the player's file, the first: it was credited if the file
+    // has changed since.
     std::vector<std::string> credited;
     for (const std::string& line : Lines(kOldLedgerKey)) {
         const std::size_t blank = line.find(' ');
@@ -147,8 +148,8 @@ void SaveJournal::CloseIfWritten() {
 SaveJournal::Note SaveJournal::Read() const {
     Note note;
     for (const std::string& line : Lines(kNoteKey)) {
+        if (line.starts_with("name ")) note.names.push_back(line.substr(5));
         const std::vector<std::string_view> words = Split(line, ' ');
-        if (words.size() == 2 && words[0] == "name") note.names.emplace_back(words[1]);
         if (words.size() == 4 && words[0] == "file") {
             note.entries.push_back({std::string(words[1]), std::string(words[2]), FromHex(words[3])});
         }
