@@ -22,6 +22,7 @@
 #include "features/guide/game_guid_manager.h"
 #include "features/reward/game_get_reward_view.h"
 #include "features/shop/iap_manager.h"
+#include "map/island/game_island_view.h"
 #include "services/analytics/analytics.h"
 #include "ui/page_mgr.h"
 
@@ -194,6 +195,8 @@ void GameLuckRollView::BuySucess() {
 
 void GameLuckRollView::RollWheel() {
     roll = GetRandomID();
+    island_ = PageMgr::GetPageByName<GameIsLandView>();
+    EventManager::Trigger(Event::ADDBOXREWARD, roll->ItemId, roll->ItemNum);
     ReportWheelPrize(roll->Prize());
     if (PlayMgr().GetPlayerCloseLuckRollAni()) return PayPrize();
 
@@ -219,8 +222,10 @@ void GameLuckRollView::PayPrize() {
     if (!OwesPrize()) return;
     // The ticket goes with the prize, so that a spin cut short by the end of the app costs nothing.
     IAPMgr().CreditSpin(
-        [prize = std::exchange(roll, std::nullopt)->Prize(), isFree = std::exchange(isTicketOwed_, false)] {
+        [this, prize = std::exchange(roll, std::nullopt)->Prize(), isFree = std::exchange(isTicketOwed_, false)] {
             if (isFree) PlayMgr().AddPlayerLuckFree(-1);
+            if (island_ && island_->isActive())
+                return EventManager::Trigger(Event::SHOWGETREWARD, RewardFromType::LuckRoll);
             PageMgr::ShowPage<GameGetRewardView>(GamePropItemData{RewardFromType::LuckRoll, {prize}});
         });
     RedPointMgr().SendRollRedPoint();
