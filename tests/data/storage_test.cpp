@@ -10,6 +10,7 @@
 #include "data/storage/game_storage_manager.h"
 #include "data/storage/storage_tool.h"
 #include "data/storage/write_queue.h"
+#include "engine/core/crypto.h"
 #include "engine/core/log.h"
 #include "engine/files/files.h"
 #include "engine/files/preferences.h"
@@ -138,6 +139,19 @@ TEST_F(Storage, AChangeLeftUnwrittenReachesTheFileThatMissedItAtTheNextStartAndA
     EXPECT_EQ(GoldOnDisk(), 3);
     EXPECT_TRUE(StorageTool::IsOnDisk("change"));
     EXPECT_FALSE(StorageTool::IsSavedTogether("another"));
+}
+
+TEST_F(Storage, APurchaseNotedByAnOlderVersionIsKnownIfItsCreditReachedThePlayersFile) {
+    StartEngine();
+    SaveGold(1);
+    StorageTool::Flush();
+    const std::string digest = Sha256Hex(ReadFile(File()).value());
+    Preferences::SetString("Heldra_purchases", "0A0B credited\n" + digest + " lost\n");
+    Quit();
+
+    StartEngine();
+    EXPECT_TRUE(StorageTool::IsOnDisk("credited"));
+    EXPECT_FALSE(StorageTool::IsSavedTogether("lost"));
 }
 
 TEST_F(Storage, EachDamagedFileIsKeptOnce) {
