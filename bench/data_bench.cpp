@@ -49,4 +49,20 @@ void SaveFinishedGame(benchmark::State& state) {
 }
 BENCHMARK(SaveFinishedGame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+/// A change of both records of a finished game, as a win makes it, with its note in the preferences.
+void SaveFinishedGameTogether(benchmark::State& state) {
+    const ScratchGame game;
+    PreparedSave save({.level = kLastLevel});
+    for (auto _ : state) {
+        StorageTool::SaveTogether([&] {
+            ++save.player.PlayerGold;
+            StorageTool::SaveClassToLocal(save.player);
+            StorageTool::SaveClassToLocal(save.game);
+        });
+    }
+    state.counters["bytes"] =
+        static_cast<double>(nrbf::Serialize(save.player).size() + nrbf::Serialize(save.game).size());
+}
+BENCHMARK(SaveFinishedGameTogether)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace

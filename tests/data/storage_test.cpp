@@ -10,6 +10,7 @@
 #include "data/storage/game_storage_manager.h"
 #include "data/storage/storage_tool.h"
 #include "data/storage/write_queue.h"
+#include "engine/core/crypto.h"
 #include "engine/core/log.h"
 #include "engine/files/files.h"
 #include "engine/files/preferences.h"
@@ -111,6 +112,46 @@ TEST_F(Storage, ALoadSeesQueuedSavesAndTheEndOfTheAppWritesTheLast) {
     Quit();
     EXPECT_EQ(GoldOnDisk(), 50);
     EXPECT_EQ(writes, 2);
+}
+
+TEST_F(Storage, AChangeLeftUnwrittenReachesTheFileThatMissedItAtTheNextStartAndALaterSaveStays) {
+    StartEngine();
+    SaveGold(1);
+    StorageTool::SaveClassToLocal(HeldraPlayerGameData{.UserId = "before"});
+    StorageTool::Flush();
+    StorageTool::SetWriteFault([](WriteStep) { return ENOSPC; });
+    StorageTool::SaveTogether(
+        [] {
+            SaveGold(2);
+            StorageTool::SaveClassToLocal(HeldraPlayerGameData{.UserId = "after"});
+        },
+        "change");
+    EXPECT_TRUE(StorageTool::IsSavedTogether("change"));
+    EXPECT_FALSE(StorageTool::IsOnDisk("change"));
+    Quit();
+    // Then a later save of the player's record alone got through.
+    WriteFileAtomically(File(), nrbf::Serialize(HeldraPlayerData{.PlayerGold = 3}));
+
+    StartEngine();
+    HeldraPlayerGameData game;
+    ASSERT_TRUE(StorageTool::LoadClassFromLocal(game));
+    EXPECT_EQ(game.UserId, "after");
+    EXPECT_EQ(GoldOnDisk(), 3);
+    EXPECT_TRUE(StorageTool::IsOnDisk("change"));
+    EXPECT_FALSE(StorageTool::IsSavedTogether("another"));
+}
+
+TEST_F(Storage, APurchaseNotedByAnOlderVersionIsKnownIfItsCreditReachedThePlayersFile) {
+    StartEngine();
+    SaveGold(1);
+    StorageTool::Flush();
+    const std::string digest = Sha256Hex(ReadFile(File()).value());
+    Preferences::SetString("Heldra_purchases", "0A0B credited\n" + digest + " lost\n");
+    Quit();
+
+    StartEngine();
+    EXPECT_TRUE(StorageTool::IsOnDisk("credited"));
+    EXPECT_FALSE(StorageTool::IsSavedTogether("lost"));
 }
 
 TEST_F(Storage, EachDamagedFileIsKeptOnce) {

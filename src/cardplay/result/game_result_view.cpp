@@ -59,7 +59,16 @@ void GameResultView::Refresh() {
     levelId_ = play.selectLevelId;
     levelConfig = LevelMgr().GetGameConfig(levelId_);
     if (!IsAfterRain() && play.gameView) play.gameView->Clear();
+    // What the level pays, and the level won, are one change.
+    play.SaveTogether([&] { PayAndShow(); });
+    ReportLevelEnd();
+    Analytics::SetUserProperty(UserProperty::kStar, std::to_string(play.GetHaveStar(mapId_)));
+    isNeedWatchAD = play.IsWatchInterAD();
+    play.SetPassLevelInterData();
+}
 
+void GameResultView::PayAndShow() {
+    GamePlayManager& play = PlayMgr();
     if (IsWin()) {
         TaskMgr().UpdateTargetTaskProcess(GameTaskManager::TaskType::starsReward, result->StarNum);
         TaskMgr().UpdateTargetTaskProcess(GameTaskManager::TaskType::levelReward, 1);
@@ -75,10 +84,6 @@ void GameResultView::Refresh() {
         play.AddPlayerStar(result->StarNum);
         play.AddLevelId();
     }
-    ReportLevelEnd();
-    Analytics::SetUserProperty(UserProperty::kStar, std::to_string(play.GetHaveStar(mapId_)));
-    isNeedWatchAD = play.IsWatchInterAD();
-    play.SetPassLevelInterData();
 }
 
 void GameResultView::Hide() {

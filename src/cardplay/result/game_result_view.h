@@ -25,6 +25,7 @@ private:
     bool IsWin() const { return result->GameResult == GameResultData::GameResultType::win; }
     bool IsAfterRain() const { return result->EnterResult == GameResultData::GameEnter::redRain; }
 
+    void PayAndShow();
     void GiveItemReward();
     void ShowGoldLines();
     void ShowPiggyBank(int total);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -147,8 +149,11 @@ public:
     int GetHaveStar(int curMapId);
     /// The id of the selected level's box, or -1.
     int CheckSelectLevelHaveBox() const;
-    /// Whether the selected island's box was still closed. With `isGetStatus` it is opened.
+    /// Whether the selected island's box is closed and not yet being opened. With `isGetStatus` it is being opened: it
+    /// stays closed in the record, and so opens again at the next start, until PayBox.
     bool CheckBoxOpen(int boxId, bool isGetStatus);
+    /// Marks the box opened and runs `credit`, which pays its content, as one change.
+    void PayBox(int boxId, const std::function<void()>& credit);
     /// Opens every box that the player has passed.
     void CheckNoOpenBox();
     /// Opens the selected level's box, if it has a closed one.
@@ -219,6 +224,9 @@ public:
     void AddNewDataToSave();
     void SavePlayerDataToLocal();
     void SavePlayerGameDataToLocal();
+    /// The one way to credit the player: runs `changes`, which pay and mark the reward as taken, and saves them to
+    /// both files or neither, however the app ends. The uploads that they ask for go out once both records are whole.
+    void SaveTogether(const std::function<void()>& changes, std::string_view name = {});
     void UpToNimbuPlayerInfo();
     void UpToNimbuMapInfo();
 
@@ -251,9 +259,15 @@ private:
     void OpenPlayerLevel();
     void TakePlayerRecord(HeldraPlayerData record);
     void TakeGameRecord(HeldraPlayerGameData record);
+    /// Within SaveTogether, notes that the records are to go up at its end.
+    bool IsUploadDeferred();
     template <class Record, class Take>
     void Download(std::string_view collection, RecordState& state, bool& isCompleted, Take take);
 
     RecordState playerState_;
     RecordState gameState_;
+    /// Boxes being opened, as island and box.
+    std::set<std::pair<int, int>> openingBoxes_;
+    bool isSavingTogether_ = false;
+    bool isUploadAsked_ = false;
 };

@@ -123,14 +123,22 @@ int GamePlayManager::CheckSelectLevelHaveBox() const {
 }
 
 bool GamePlayManager::CheckBoxOpen(int boxId, bool isGetStatus) {
-    HeldraPlayerBoxData* box = GetLocalBoxData(boxId);
-    if (!box || box->BoxStatus) return false;
+    const HeldraPlayerBoxData* box = GetLocalBoxData(boxId);
+    if (!box || box->BoxStatus || openingBoxes_.contains({selectMapId, boxId})) return false;
     if (isGetStatus) {
-        box->BoxStatus = true;
+        openingBoxes_.insert({selectMapId, boxId});
         EventManager::Trigger(Event::UPDATEBOXSTATUS, boxId);
-        SavePlayerGameDataToLocal();
     }
     return true;
+}
+
+void GamePlayManager::PayBox(int boxId, const std::function<void()>& credit) {
+    SaveTogether([&] {
+        if (HeldraPlayerBoxData* box = GetLocalBoxData(boxId)) box->BoxStatus = true;
+        SavePlayerGameDataToLocal();
+        credit();
+    });
+    openingBoxes_.erase({selectMapId, boxId});
 }
 
 void GamePlayManager::CheckNoOpenBox() {

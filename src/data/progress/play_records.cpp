@@ -105,7 +105,8 @@ void GamePlayManager::Download(std::string_view collection, RecordState& state, 
         if (isOvertaken()) return;
         ++state.downloadsTaken;
         state.isCloudKnown = true;
-        KeepingSelection([&] { take(std::move(record)); });
+        // Whatever an earlier change left for the files to settle gives way to the records as they now are.
+        SaveTogether([&] { KeepingSelection([&] { take(std::move(record)); }); });
     };
     const auto onFailure = [&state, &isCompleted, isOvertaken](const std::string& reason) {
         if (isOvertaken()) return;
@@ -196,12 +197,27 @@ void GamePlayManager::SavePlayerGameDataToLocal() {
     if (gameState_.MaySave()) StorageTool::SaveClassToLocal(playerGameData);
 }
 
+void GamePlayManager::SaveTogether(const std::function<void()>& changes, std::string_view name) {
+    if (isSavingTogether_) return changes();
+    isSavingTogether_ = true;
+    StorageTool::SaveTogether(changes, name);
+    isSavingTogether_ = false;
+    if (!std::exchange(isUploadAsked_, false)) return;
+    UpToNimbuPlayerInfo();
+    UpToNimbuMapInfo();
+}
+
+bool GamePlayManager::IsUploadDeferred() {
+    isUploadAsked_ = isUploadAsked_ || isSavingTogether_;
+    return isSavingTogether_;
+}
+
 void GamePlayManager::UpToNimbuPlayerInfo() {
-    if (playerInfo.UserId.empty() || !playerState_.MayUpload()) return;
+    if (playerInfo.UserId.empty() || !playerState_.MayUpload() || IsUploadDeferred()) return;
     NimbuUtil::NimbuStore_SetData(kPlayerCollection, playerInfo.UserId, playerInfo);
 }
 
 void GamePlayManager::UpToNimbuMapInfo() {
-    if (playerInfo.UserId.empty() || !gameState_.MayUpload()) return;
+    if (playerInfo.UserId.empty() || !gameState_.MayUpload() || IsUploadDeferred()) return;
     NimbuUtil::NimbuStore_SetData(kGameCollection, playerInfo.UserId, playerGameData);
 }

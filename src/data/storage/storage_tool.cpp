@@ -4,6 +4,7 @@
 
 #include "core/log/game_log.h"
 #include "data/records/field_kinds.h"
+#include "data/storage/save_journal.h"
 #include "data/storage/write_queue.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -20,6 +21,25 @@ constexpr const char* kLoadFailed = "【本地读取数据异常】:";
 struct SaveQueue : WriteQueue {
     SaveQueue() : WriteQueue([](std::string_view reason) { GameLog::LogError(kSaveFailed, reason); }) {}
 };
+
+/// The journal settles what an earlier run left before anything reads the files.
+struct Saves {
+    ~Saves() {
+        queue.Flush();
+        journal.CloseIfWritten();
+    }
+
+    SaveQueue queue;
+    SaveJournal journal{queue, {StorageTool::PathOf<HeldraPlayerData>(), StorageTool::PathOf<HeldraPlayerGameData>()}};
+};
+
+WriteQueue& Queue() {
+    return engine::Global<Saves>().queue;
+}
+
+SaveJournal& Journal() {
+    return engine::Global<Saves>().journal;
+}
 
 /// Keeps the content under the first free name of FILE.damaged1, FILE.damaged2 and so on, unless it is there already.
 void KeepDamagedFile(const fs::path& file, const std::optional<std::string>& bytes) {
@@ -45,7 +65,10 @@ const fs::path& StorageTool::cfg_BasePath() {
 
 template <SaveRecord T>
 void StorageTool::SaveClassToLocal(const T& model) {
-    engine::Global<SaveQueue>().Push(PathOf<T>(), nrbf::Serialize(model));
+    // A note whose change is written must not outlive it, or a file that came back to its old content would get the
+    // change again.
+    Journal().CloseIfWritten();
+    Queue().Push(PathOf<T>(), nrbf::Serialize(model));
 }
 
 template <SaveRecord T>
@@ -53,7 +76,7 @@ bool StorageTool::LoadClassFromLocal(T& model) {
     const fs::path file = PathOf<T>();
     std::optional<std::string> bytes;
     std::error_code ignored;
-    if (const WriteQueue::Content unwritten = engine::Global<SaveQueue>().Unwritten(file)) {
+    if (const WriteQueue::Content unwritten = Queue().Unwritten(file)) {
         bytes = *unwritten;
     } else if (is_regular_file(file, ignored)) {
         bytes = engine::ReadFile(file);
@@ -72,24 +95,28 @@ bool StorageTool::LoadClassFromLocal(T& model) {
 }
 
 void StorageTool::Flush() {
-    engine::Global<SaveQueue>().Flush();
+    Queue().Flush();
 }
 
-void StorageTool::SaveTogether(const std::function<void()>& changes) {
-    auto& queue = engine::Global<SaveQueue>();
-    queue.SetHeld(true);
-    engine::Guarded(changes);
-    queue.SetHeld(false);
-    queue.Flush();
+void StorageTool::SaveTogether(const std::function<void()>& changes, std::string_view name) {
+    Journal().Commit(changes, name);
+}
+
+bool StorageTool::IsSavedTogether(std::string_view name) {
+    return Journal().IsMade(name);
+}
+
+bool StorageTool::IsOnDisk(std::string_view name) {
+    return Journal().IsOnDisk(name);
 }
 
 bool StorageTool::IsAllWritten() {
-    auto& queue = engine::Global<SaveQueue>();
+    WriteQueue& queue = Queue();
     return !queue.Unwritten(PathOf<HeldraPlayerData>()) && !queue.Unwritten(PathOf<HeldraPlayerGameData>());
 }
 
 void StorageTool::SetWriteFault(WriteFault fault) {
-    engine::Global<SaveQueue>().SetFault(std::move(fault));
+    Queue().SetFault(std::move(fault));
 }
 
 template void StorageTool::SaveClassToLocal(const HeldraPlayerData&);

@@ -28,8 +28,13 @@ public:
 
     /// Waits for the queued writes.
     static void Flush();
-    /// Runs `changes` and waits for its saves, of which each file gets all or none.
-    static void SaveTogether(const std::function<void()>& changes);
+    /// Runs `changes`, whose saves reach both files or neither, however the app ends. Whatever credits the player goes
+    /// through here together with what marks it as taken. A named change can be asked after.
+    static void SaveTogether(const std::function<void()>& changes, std::string_view name = {});
+    /// Whether the named change was made, in this run or an earlier one.
+    static bool IsSavedTogether(std::string_view name);
+    /// Whether it was made and is in the files.
+    static bool IsOnDisk(std::string_view name);
     /// Whether the newest save of each record is in its file.
     static bool IsAllWritten();
     /// For tests; it runs on the worker.

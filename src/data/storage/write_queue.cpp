@@ -31,6 +31,11 @@ WriteQueue::Content WriteQueue::Unwritten(const std::filesystem::path& file) {
     return unwritten_[file];
 }
 
+WriteQueue::Content WriteQueue::InFlight(const std::filesystem::path& file) {
+    const std::scoped_lock lock(mutex_);
+    return writingFile_ == file ? writing_ : nullptr;
+}
+
 void WriteQueue::Flush() {
     std::unique_lock lock(mutex_);
     RetryFailed();
@@ -67,6 +72,7 @@ void WriteQueue::Work() {
         const Content content = unwritten_[file];
         const WriteFault fault = fault_;
         writing_ = content;
+        writingFile_ = file;
 
         lock.unlock();
         const bool isWritten = TryWrite(file, *content, fault);

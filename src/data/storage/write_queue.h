@@ -26,6 +26,8 @@ public:
     void Push(const std::filesystem::path& file, std::string bytes);
     /// The file's newest content if its write is still to come or has failed; otherwise null.
     Content Unwritten(const std::filesystem::path& file);
+    /// The content that is being written to the file at this moment; otherwise null.
+    Content InFlight(const std::filesystem::path& file);
     /// Waits until every write has ended, well or not.
     void Flush();
     /// While held, no write begins, and `Flush` must not be called.
@@ -44,6 +46,7 @@ private:
     std::map<std::filesystem::path, Content> unwritten_;
     WriteFault fault_;
     Content writing_;
+    std::filesystem::path writingFile_;
     bool isHeld_ = false;
     bool isClosing_ = false;
     std::thread worker_;

@@ -100,8 +100,10 @@ void GameDailyView::OnClickCollect() {
 void GameDailyView::PayFreeCoins(int mul, RewardFromType from) {
     if (TaskMgr().CheckTimeReward()) return;
     // The countdown starts with the payment, or leaving the app at the reward page would keep the coins on offer.
-    TaskMgr().SetTimeRewardStatus();
-    TaskMgr().GetTimeReward(mul, from);
+    PlayMgr().SaveTogether([&] {
+        TaskMgr().SetTimeRewardStatus();
+        TaskMgr().GetTimeReward(mul, from);
+    });
     RedPointMgr().SendFreeCoinsRedPoint();
     if (auto* page = PageMgr::GetPageByName<GameDailyView>()) page->Refresh();
 }

@@ -68,8 +68,10 @@ void GameGuidManager::StartGuid(GuideStep step, Image& target) {
             PageMgr::ShowPage<GameLuckRollView>(kFromGuide);
             break;
         case GuideType::IslandGift:
-            Record(step);
-            PayIslandGift(row->showInLevel);
+            PlayMgr().SaveTogether([&] {
+                Record(step);
+                PayIslandGift(row->showInLevel);
+            });
             break;
         case GuideType::StarRewardPage:
             Record(step);

@@ -9,16 +9,14 @@
 #include "core/home_manager.h"
 #include "data/tables/feature_rows.h"
 #include "features/shop/products.h"
-#include "features/shop/purchase_ledger.h"
 #include "platform/store/store.h"
 
-/// The one way to an in-app purchase. It pays the shop row of the product that the store reports, once, and lets the
-/// store consume the transaction only when the credit is on disk.
+/// The one way to an in-app purchase. It pays the shop row of the product that the store reports, once, as a change
+/// named by the transaction, and lets the store consume the transaction only when the credit is on disk.
 class IAPManager : public IHomeManager, public platform::StoreListener {
 public:
     IAPManager() : IHomeManager(HomeManagerId::IAPManager) {}
 
-    void Start() override { ledger_.Open(); }
     void Update() override;
 
     /// Connects to the store, once the player has a user id.
@@ -55,7 +53,6 @@ private:
 
     bool IsInitSuccess = false;
     bool _isPaying = false;
-    PurchaseLedger ledger_;
     /// Waiting for a reward or a spin on the screen to end.
     std::deque<platform::Transaction> reported_;
     /// The transaction for which the wheel is turning.

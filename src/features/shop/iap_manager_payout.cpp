@@ -65,13 +65,7 @@ void IAPManager::Pay(const platform::Transaction& transaction) {
         LogError(fmt::format("No shop row sells {}, so its purchase stays pending", transaction.product.id));
         return Analytics::IAPRetFalse(kShopCategory, transaction.product.id);
     }
-    if (ledger_.IsCredited(transaction.id)) {
-        // The stage is in the other file, which the credit may not have reached.
-        if (GoodsType{row->goodsType} == GoodsType::PiggyStage) {
-            StorageTool::SaveTogether([row] { TaskMgr().RecordPiggyPurchase(row->id); });
-        }
-        return unsaved_.push_back(transaction.id);
-    }
+    if (StorageTool::IsSavedTogether(transaction.id)) return unsaved_.push_back(transaction.id);
     SucessToAddProp(transaction.id, *row);
     ReportSuccess(transaction.product, *row);
 }
@@ -107,18 +101,18 @@ void IAPManager::StartPaidSpin(const std::string& transactionId) {
 
 void IAPManager::CreditSpin(const std::function<void()>& credit) {
     if (const auto transactionId = std::exchange(spinning_, std::nullopt)) return Credit(*transactionId, credit);
-    credit();
+    PlayMgr().SaveTogether(credit);
 }
 
 void IAPManager::Credit(const std::string& transactionId, const std::function<void()>& credit) {
-    ledger_.Credit(transactionId, credit);
+    PlayMgr().SaveTogether(credit, transactionId);
     unsaved_.push_back(transactionId);
     CompleteSaved();
 }
 
 void IAPManager::CompleteSaved() {
-    std::erase_if(unsaved_, [this](const std::string& transactionId) {
-        if (!ledger_.IsOnDisk(transactionId)) return false;
+    std::erase_if(unsaved_, [](const std::string& transactionId) {
+        if (!StorageTool::IsOnDisk(transactionId)) return false;
         Store::Get().Complete(transactionId);
         return true;
     });

@@ -115,9 +115,11 @@ void GameShopVideoItem::OnClickVideo() {
 }
 
 void GameShopVideoItem::WatchAdCompeleted(int shopId) {
-    PageMgr::ShowPage<GameGetRewardView>(GameUtil::GetShopReward(shopId, RewardFromType::ShopVideo));
-    PlayMgr().IsSeeShopCostAD = true;
-    RedPointMgr().SendCostADRedPoint(RedPointType::redShopADBtn);
-    EventManager::Trigger(Event::UPDATECOSTADREDPOINT);
-    PlayMgr().SetWatchADCount();
+    PlayMgr().SaveTogether([shopId] {
+        PageMgr::ShowPage<GameGetRewardView>(GameUtil::GetShopReward(shopId, RewardFromType::ShopVideo));
+        PlayMgr().IsSeeShopCostAD = true;
+        RedPointMgr().SendCostADRedPoint(RedPointType::redShopADBtn);
+        EventManager::Trigger(Event::UPDATECOSTADREDPOINT);
+        PlayMgr().SetWatchADCount();
+    });
 }

@@ -64,16 +64,18 @@ void GameSevenSignItem::UpdateSignStatus() {
 void GameSevenSignItem::OnClickCollect() {
     if (!IsOpen()) return;
     GamePlayManager& play = PlayMgr();
-    GetReward();
-    signDay.IsGet = true;
-    for (HeldraSignDayInfo& day : play.GetSevenSign().SignDayInfos) {
-        if (day.DayId == signDay.DayId) day.IsGet = true;
-    }
-    if (signDay.DayId >= kLastDay) {
-        play.UpdateSevenSignData();
-    } else {
-        play.SetSignDayId(signDay.DayId + 1);
-    }
+    play.SaveTogether([&] {
+        GetReward();
+        signDay.IsGet = true;
+        for (HeldraSignDayInfo& day : play.GetSevenSign().SignDayInfos) {
+            if (day.DayId == signDay.DayId) day.IsGet = true;
+        }
+        if (signDay.DayId >= kLastDay) {
+            play.UpdateSevenSignData();
+        } else {
+            play.SetSignDayId(signDay.DayId + 1);
+        }
+    });
     UpdateSignStatus();
     RedPointMgr().SendSignRedPoint();
     OrloFramework::Analytics::GameTaskCollectClick("day_" + std::to_string(signDay.DayId));

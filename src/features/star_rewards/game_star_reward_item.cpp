@@ -74,8 +74,11 @@ void GameStarRewardItem::OnClickGift() {
 void GameStarRewardItem::OnClickReward() {
     const HeldraStarRewardConfig& tier = *starRewardConfig;
     if (!PlayMgr().GetStarReward(tier.id)) {
-        PlayMgr().AddStarReward(tier.id);
-        PageMgr::ShowPage<GameGetRewardView>(GameUtil::GetPropItemData(RewardFromType::StarReward, tier.rewardInfo));
+        PlayMgr().SaveTogether([&] {
+            PlayMgr().AddStarReward(tier.id);
+            PageMgr::ShowPage<GameGetRewardView>(
+                GameUtil::GetPropItemData(RewardFromType::StarReward, tier.rewardInfo));
+        });
         RedPointMgr().SendStarRewardPoint();
         OrloFramework::Analytics::GameTaskCollectClick(fmt::format("quest_{}", tier.id));
     }

@@ -70,10 +70,12 @@ void GameTaskItem::OnClickCollect() {
     const bool isWaiting = task != tasks.GetTaskList().end() && task->TaskStatus == HeldraPlayerTaskData::kComplete;
     if (isWaiting && !tasks.CheckPassDay(GameTaskManager::TimeRewardType::daily)) {
         const bool isLoop = cell::ToBool(taskConfig->isLoop);
-        task->TaskStatus = isLoop ? HeldraPlayerTaskData::kRunning : HeldraPlayerTaskData::kCollected;
-        if (isLoop) task->TaskProcess = 0;
-        PlayMgr().SavePlayerGameDataToLocal();
-        PageMgr::ShowPage<GameGetRewardView>(tasks.GetTaskReward(taskConfig->id, RewardFromType::TaskReward));
+        PlayMgr().SaveTogether([&] {
+            task->TaskStatus = isLoop ? HeldraPlayerTaskData::kRunning : HeldraPlayerTaskData::kCollected;
+            if (isLoop) task->TaskProcess = 0;
+            PlayMgr().SavePlayerGameDataToLocal();
+            PageMgr::ShowPage<GameGetRewardView>(tasks.GetTaskReward(taskConfig->id, RewardFromType::TaskReward));
+        });
         OrloFramework::Analytics::GameTaskCollectClick(fmt::format("quest_{}", taskConfig->id));
     }
     EventManager::Trigger(Event::UPDATETASKLIST);

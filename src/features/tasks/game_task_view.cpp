@@ -111,9 +111,11 @@ void GameTaskView::GetBoxReward(int mul, RewardFromType from) {
     if (tasks.CheckPassDay(GameTaskManager::TimeRewardType::daily)) {
         EventManager::Trigger(Event::UPDATETASKLIST);
     } else if (tasks.OtherTaskRewardNum() > 0) {
-        tasks.GetDailyReward(mul, from);
-        // The list keeps its date: stamping it anew after the clock was set back would bring today round again.
-        PlayMgr().SetDailyStatus(true);
+        PlayMgr().SaveTogether([&] {
+            tasks.GetDailyReward(mul, from);
+            // The list keeps its date: stamping it anew after the clock was set back would bring today round again.
+            PlayMgr().SetDailyStatus(true);
+        });
         EventManager::Trigger(Event::UPTONIMBUMAPINFO);
         EventManager::Trigger(Event::UPTONIMBUPLAYERINFO);
     }

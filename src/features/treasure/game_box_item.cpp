@@ -24,9 +24,8 @@ void GameBoxItem::Awake() {
 void GameBoxItem::InitUI(int id) {
     boxId = id;
     wobbles_ = false;
-    const HeldraPlayerBoxData* record = PlayMgr().GetLocalBoxData(boxId);
-    if (!record) return;
-    const bool opened = record->BoxStatus;
+    if (!PlayMgr().GetLocalBoxData(boxId)) return;
+    const bool opened = !PlayMgr().CheckBoxOpen(boxId, false);
     if (auto* picture = GetNode().TryGet<Image>()) {
         picture->SetSprite(IslandSprite(opened ? "img_side_tresure_selected" : "img_side_tresure"));
     } else {

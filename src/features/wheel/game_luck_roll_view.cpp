@@ -149,7 +149,7 @@ void GameLuckRollView::UpdateLuckType() {
 }
 
 void GameLuckRollView::ShowTickets() {
-    costNum->SetText("X" + std::to_string(PlayMgr().GetPlayerLuckFree()));
+    costNum->SetText("X" + std::to_string(PlayMgr().GetPlayerLuckFree() - (isTicketOwed_ ? 1 : 0)));
 }
 
 void GameLuckRollView::OnClickChange() {
@@ -180,9 +180,8 @@ void GameLuckRollView::OnClickStartTurnWheel() {
         PageMgr::ShowPage<GameCommonView>(CommonInfo{.CommonContent = "Win level will get LuckyWheel Ticket!"});
         return;
     }
+    isTicketOwed_ = true;
     RollWheel();
-    PlayMgr().AddPlayerLuckFree(-1);
-    RedPointMgr().SendRollRedPoint();
     ShowTickets();
 }
 
@@ -221,11 +220,16 @@ void GameLuckRollView::StopWheel() {
 
 void GameLuckRollView::PayPrize() {
     if (!OwesPrize()) return;
-    IAPMgr().CreditSpin([this, prize = std::exchange(roll, std::nullopt)->Prize()] {
-        if (island_ && island_->isActive())
-            return EventManager::Trigger(Event::SHOWGETREWARD, RewardFromType::LuckRoll);
-        PageMgr::ShowPage<GameGetRewardView>(GamePropItemData{RewardFromType::LuckRoll, {prize}});
-    });
+    // The ticket goes with the prize, so that a spin cut short by the end of the app costs nothing.
+    IAPMgr().CreditSpin(
+        [this, prize = std::exchange(roll, std::nullopt)->Prize(), isFree = std::exchange(isTicketOwed_, false)] {
+            if (isFree) PlayMgr().AddPlayerLuckFree(-1);
+            if (island_ && island_->isActive())
+                return EventManager::Trigger(Event::SHOWGETREWARD, RewardFromType::LuckRoll);
+            PageMgr::ShowPage<GameGetRewardView>(GamePropItemData{RewardFromType::LuckRoll, {prize}});
+        });
+    RedPointMgr().SendRollRedPoint();
+    ShowTickets();
 }
 
 void GameLuckRollView::CloseGetReward(RewardFromType /*from*/) {

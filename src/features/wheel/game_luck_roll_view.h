@@ -13,7 +13,8 @@ class Text;
 }  // namespace engine
 
 /// The lucky wheel. Page data: whether the tutorial opened it.
-/// A prize is drawn when its spin starts, and paid by the island page once the wheel has stopped or been closed.
+/// A prize is drawn when its spin starts, and paid by the island page, with the ticket or the purchase of its spin,
+/// once the wheel has stopped or been closed.
 class GameLuckRollView : public UIPage {
 public:
     using LuckType = ::LuckType;
@@ -59,9 +60,11 @@ private:
 
     LuckType curLuckType = LuckType::free;
     std::vector<GameLuckyRollData> luckyRollDatas;
-    /// The segment that is drawn and not paid yet, and the island page that was told of it.
+    /// The segment that is drawn and not paid yet, the island page that was told of it, and whether a ticket is to be
+    /// spent with it.
     std::optional<GameLuckyRollData> roll;
     engine::Handle<UIPage> island_;
+    bool isTicketOwed_ = false;
     WheelSpin spin_;
     engine::Tween fade_;
     bool isClick = true;  ///< The buttons answer.

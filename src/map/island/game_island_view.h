@@ -100,7 +100,6 @@ private:
     void UpdateBoxStatus(int boxId);
     void OpenBoxById(int boxId);
     void OpenFirstBox();
-    void SaveBoxStatus(int boxId, bool opened) const;
     void AddBoxAni(int boxId, Action endAction);
     void PayFixedBox(int boxId, const std::vector<PropItem>& items);
     void AddBoxReward(int itemId, int itemNum);

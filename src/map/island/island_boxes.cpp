@@ -86,16 +86,7 @@ void GameIsLandView::OpenBoxById(int boxId) {
     } else {
         boxQueue_.push_back({boxId, [boxId, data] { PageMgr::ShowPage<GameTreasureBoxView>(data, boxId); }});
     }
-    // A box that has not paid when the app ends opens again at the next start.
-    SaveBoxStatus(boxId, false);
     if (boxQueue_.size() == 1) OpenFirstBox();
-}
-
-void GameIsLandView::SaveBoxStatus(int boxId, bool opened) const {
-    HeldraPlayerBoxData* box = PlayMgr().GetLocalBoxData(boxId);
-    if (!box) return;
-    box->BoxStatus = opened;
-    PlayMgr().SavePlayerGameDataToLocal();
 }
 
 void GameIsLandView::OpenFirstBox() {
@@ -133,9 +124,10 @@ void GameIsLandView::AddBoxReward(int itemId, int itemNum) {
 }
 
 void GameIsLandView::ShowGetReward(RewardFromType from) {
-    if (from == RewardFromType::Box && !boxQueue_.empty()) SaveBoxStatus(boxQueue_.front().id, true);
     gameProp->rewardFrom = from;
-    PageMgr::ShowPage<GameGetRewardView>(gameProp);
+    const auto pay = [this] { PageMgr::ShowPage<GameGetRewardView>(gameProp); };
+    if (from != RewardFromType::Box || boxQueue_.empty()) return PlayMgr().SaveTogether(pay);
+    PlayMgr().PayBox(boxQueue_.front().id, pay);
 }
 
 void GameIsLandView::CloseGetReward(RewardFromType from) {

@@ -120,9 +120,11 @@ void GameIsLandView::AutoShowSevenSign() {
 
 void GameIsLandView::GreetNewPlayer() {
     if (PlayMgr().GetPlayerFirstEnterGame() || PlayMgr().GetPlayerFirstLevelEnd()) return;
-    PlayMgr().SetPlayerFirstEnterGame();
     ShowNoClick(true);
-    PayGold(kWelcomeGold);
+    PlayMgr().SaveTogether([this] {
+        PlayMgr().SetPlayerFirstEnterGame();
+        PayGold(kWelcomeGold);
+    });
     TimerMgr::Instance().AddTimer(*this, TimerName::kGiftTime, kPauseSeconds,
                                   [] { PageMgr::ShowPage<GameFirstGiftView>(); });
 }

@@ -46,15 +46,18 @@ void GameKingView::GuestOpr(mulType kind) {
 
     curMulType = kind;
     const float payout = GetCurMul();
-    play.AddPlayerGoldNum(-stake);
-    UpdateGold();
-    if (std::ssize(allCards) > winMax) DisappearCards();
-    GuestCard();
-    if (guestWin) {
-        Win(pk::Pot(stake, payout));
-    } else {
-        SetLoseGold(SaturatingAdd(loseGold, stake));
-    }
+    // The stake, the tally of the day and a jackpot are one change.
+    play.SaveTogether([&] {
+        play.AddPlayerGoldNum(-stake);
+        UpdateGold();
+        if (std::ssize(allCards) > winMax) DisappearCards();
+        GuestCard();
+        if (guestWin) {
+            Win(pk::Pot(stake, payout));
+        } else {
+            SetLoseGold(SaturatingAdd(loseGold, stake));
+        }
+    });
     ShowStake();
 }
 
@@ -111,7 +114,7 @@ void GameKingView::PayJackpot() {
 
 void GameKingView::PayPot(GamePropItemData reward) {
     reward.SetItem({PropItemType::Gold, reduceGold});
-    PageMgr::ShowPage<GameGetRewardView>(std::move(reward));
+    PlayMgr().SaveTogether([&] { PageMgr::ShowPage<GameGetRewardView>(std::move(reward)); });
     DisappearCards();
 }
 

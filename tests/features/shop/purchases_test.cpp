@@ -168,8 +168,8 @@ TEST_F(Purchases, OneThatCannotBeSavedStaysPending) {
     };
     buyOnAFullDisk();
     RestartAndSettle();
-    EXPECT_EQ(Gold(), kCoinsGold) << "Lost with the run, and paid again";
-    Tap(kTake);
+    EXPECT_EQ(Gold(), kCoinsGold) << "Saved at the next start, and not paid again";
+    EXPECT_EQ(Pending(), 0);
 
     buyOnAFullDisk();
     StorageTool::SetWriteFault({});
