@@ -52,11 +52,13 @@ protected:
     }
 
     /// How many rectangles a frame draws for a card over its shadow, as a card's layout draws them.
-    std::size_t Rectangles(float shadowOpacity, std::optional<Vec2> cardAt, bool still) {
+    /// A `busy` frame writes another picture into the atlas first.
+    std::size_t Rectangles(float shadowOpacity, std::optional<Vec2> cardAt, bool still, bool busy = false) {
         DrawList list;
         list.Clear();
         list.SetClip({{-1e6f, -1e6f}, {1e6f, 1e6f}});
         textures.BeginFrame(1, still);
+        if (busy) textures.AddToAtlas(Bitmap(1, 1));
         Painter painter(list, textures, glyphs);
         const Rect around = Rect::Around({}, shadow->size);
         painter.DrawSliced(*shadow, around, kWhite.WithAlpha(shadowOpacity), around, true);
@@ -102,7 +104,7 @@ TEST_F(ShadowedPictures, ACardInTheMiddleOfItsShadowIsDrawnWithItAsOneRectangle)
     }
 }
 
-TEST_F(ShadowedPictures, AFadingShadowIsDrawnApartUntilItHasKeptItsOpacityForAWhile) {
+TEST_F(ShadowedPictures, AFadingShadowIsDrawnApartUntilItHasKeptItsOpacityInAQuietFrame) {
     // Both decoded already, as they are once a card has been dealt.
     Rectangles(0.1f, Vec2(5, 0), true);
     for (int frame = 0; frame < 20; ++frame) {
@@ -111,6 +113,11 @@ TEST_F(ShadowedPictures, AFadingShadowIsDrawnApartUntilItHasKeptItsOpacityForAWh
     // Nothing was made for the steps of the fade.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(Rectangles(0.3f, Vec2(), false), 9u);
+    // Nor while every frame writes other pictures into the atlas, as a deal's do.
+    for (int frame = 0; frame < 40; ++frame) {
+        ASSERT_EQ(Rectangles(0.8f, Vec2(), false, true), 9u) << frame;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     std::size_t rectangles = 9;
     for (int frame = 0; frame < 500 && rectangles != 1; ++frame) {
         rectangles = Rectangles(0.8f, Vec2(), false);

@@ -137,13 +137,16 @@ const TextureRegion* Textures::OfShadowed(const Sprite& sprite, const Sprite& sh
     const ShadowedKey key{sprite.index, shadow.index,
                           static_cast<int>(std::lround(std::clamp(opacity, 0.f, 1.f) * 255))};
     if (!AtRest(key) && !shadowed_.contains(key)) return nullptr;
+    // One a frame, and none in a frame that writes other pictures into the atlas, such as the frames of a deal.
+    Levels& made = shadowed_[key];
+    if (!made[levels->drawn] && busy_ && !waitForPictures_) return nullptr;
     const PictureDecoder::Order order{.sprite = &sprite,
                                       .level = levels->first,
                                       .levels = kLevels - levels->first,
                                       .bordered = true,
                                       .under = &shadow,
                                       .underOpacity = key.opacity};
-    return InAtlas(shadowed_[key], order, levels->drawn);
+    return InAtlas(made, order, levels->drawn);
 }
 
 bool Textures::AtRest(const ShadowedKey& key) {
