@@ -54,7 +54,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, co
     DrawWaiting();
     if (color.a <= 0 || list_.IsClippedAway(transform.Bounds(visible))) return;
     // Its slices are then the picture as it is.
-    if (hollow && visible == rect && Near(rect.Size(), sprite.size) && Color(color.WithAlpha(1)) == kWhite) {
+    if (hollow && visible == rect && Near(rect.Size(), sprite.size) && color.WithAlpha(1) == kWhite) {
         waiting_ = Shadow{&sprite, rect, color, transform, alpha, brightness, blend, list_.Clip()};
         return;
     }

@@ -24,12 +24,14 @@ constexpr int kUnclaimedRounds = 90;
 
 /// `picture`, at one of its halvings, with the order's `under` around and under it at the same scale.
 Bitmap WithUnder(const Bitmap& picture, const PictureDecoder::Order& order) {
-    std::optional<Bitmap> under = Bitmap::Load(AssetFolder() / order.under->file);
-    if (!under) return picture;
     const Vec2 perUnit = Vec2(picture.width, picture.height) / order.sprite->size;
     const Vec2 size = glm::round(order.under->size * perUnit);
     const Vec2 at = glm::round((order.under->size - order.sprite->size) / 2.f * perUnit);
-    return picture.Over(under->Stretched(static_cast<int>(size.x), static_cast<int>(size.y)), order.underOpacity,
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    // Without its file, nothing shows under the picture, as when the two are drawn apart.
+    const std::optional<Bitmap> under = Bitmap::Load(AssetFolder() / order.under->file);
+    return picture.Over(under ? under->Stretched(width, height) : Bitmap(width, height), order.underOpacity,
                         static_cast<int>(at.x), static_cast<int>(at.y));
 }
 
