@@ -57,6 +57,7 @@ struct Transform {
     Transform Inverse() const;
     /// The upright rectangle around the mapped one.
     Rect Bounds(const Rect& rect) const;
+    bool operator==(const Transform&) const = default;
 };
 
 /// Moves `current` towards `target` like a critically damped spring that settles in about `smoothTime`.

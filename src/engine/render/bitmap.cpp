@@ -104,6 +104,53 @@ Bitmap Bitmap::Resized(const Area& area, int width, int height) const {
     return resized;
 }
 
+Bitmap Bitmap::Stretched(int newWidth, int newHeight) const {
+    if (newWidth <= width && newHeight <= height) return Resized({0, 0, width, height}, newWidth, newHeight);
+    // Where each pixel's centre falls among the source pixels' centres, and what the edges repeat.
+    const auto tapsAlong = [](int from, int to) {
+        std::vector<std::pair<int, float>> taps(to);
+        for (int i = 0; i < to; ++i) {
+            const float at = std::clamp((static_cast<float>(i) + 0.5f) * from / to - 0.5f, 0.f, from - 1.f);
+            taps[i] = {static_cast<int>(at), at - std::floor(at)};
+        }
+        return taps;
+    };
+    const auto columns = tapsAlong(width, newWidth);
+    const auto rows = tapsAlong(height, newHeight);
+    Bitmap stretched(newWidth, newHeight);
+    for (int y = 0; y < newHeight; ++y) {
+        const auto [row, down] = rows[y];
+        const int nextRow = std::min(row + 1, height - 1);
+        for (int x = 0; x < newWidth; ++x) {
+            const auto [column, across] = columns[x];
+            const int nextColumn = std::min(column + 1, width - 1);
+            for (int c = 0; c < 4; ++c) {
+                const float upper = std::lerp<float>(At(column, row)[c], At(nextColumn, row)[c], across);
+                const float lower = std::lerp<float>(At(column, nextRow)[c], At(nextColumn, nextRow)[c], across);
+                stretched.At(x, y)[c] = static_cast<std::uint8_t>(std::lerp(upper, lower, down) + 0.5f);
+            }
+        }
+    }
+    return stretched;
+}
+
+Bitmap Bitmap::Over(const Bitmap& under, int opacity, int left, int top) const {
+    Bitmap both = under;
+    for (Pixel& pixel : both.pixels) {
+        for (auto& channel : pixel) channel = static_cast<std::uint8_t>((channel * opacity + 127) / 255);
+    }
+    for (int y = std::max(0, -top); y < height && y + top < both.height; ++y) {
+        for (int x = std::max(0, -left); x < width && x + left < both.width; ++x) {
+            const Pixel& over = At(x, y);
+            Pixel& pixel = both.At(x + left, y + top);
+            // Premultiplied, what lies under shows through as much as the pixel over it is clear.
+            for (int c = 0; c < 4; ++c)
+                pixel[c] = static_cast<std::uint8_t>(over[c] + (pixel[c] * (255 - over[3]) + 127) / 255);
+        }
+    }
+    return both;
+}
+
 Bitmap Bitmap::Bordered() const {
     Bitmap bordered(width + 2, height + 2);
     for (int y = 0; y < bordered.height; ++y) {

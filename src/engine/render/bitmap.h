@@ -57,6 +57,11 @@ struct Bitmap {
     };
     /// The pixels of `area` averaged down to `width` by `height`, or as they are along an axis that would grow.
     Bitmap Resized(const Area& area, int width, int height) const;
+    /// Enlarged as a renderer's filtering draws it, each pixel mixing the four source pixels nearest its centre; shrunk
+    /// by `Resized`.
+    Bitmap Stretched(int width, int height) const;
+    /// `under` at `opacity` out of 255, with this over it, its top left at `left`, `top`.
+    Bitmap Over(const Bitmap& under, int opacity, int left, int top) const;
     /// A large rectangle about the middle whose pixels, and every pixel that filtering mixes into them, are wholly
     /// opaque; empty when the middle is not.
     Area FindOpaqueMiddle() const;

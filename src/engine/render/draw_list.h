@@ -15,6 +15,7 @@ public:
     void Clear();
     /// In world space; it holds for what is added from now on.
     void SetClip(const Rect& clip) { clip_ = clip; }
+    const Rect& Clip() const { return clip_; }
     bool IsClippedAway(const Rect& worldBounds) const { return clip_.Intersection(worldBounds).IsEmpty(); }
     Vec2 ToWindow(Vec2 world) const { return toWindow_ * world; }
     float PixelsPerUnit() const { return toWindow_.xAxis.x; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
@@ -20,6 +22,10 @@ struct Stops {
     std::array<float, 4> uv;
 };
 
+bool Near(Vec2 one, Vec2 other) {
+    return glm::all(glm::lessThan(glm::abs(one - other), Vec2(1e-3f)));
+}
+
 Stops StopsOf(float min, float max, float low, float high, float spriteSide, float shrink) {
     return {{min, min + low * shrink, max - high * shrink, max}, {0, low / spriteSide, 1 - high / spriteSide, 1}};
 }
@@ -36,6 +42,7 @@ const TextureRegion& Painter::RegionOf(const Sprite* sprite, float stretch, cons
 }
 
 void Painter::DrawSprite(const Sprite* sprite, const Rect& rect, Color color, const Rect& part) {
+    DrawWaiting();
     if (color.a <= 0 || list_.IsClippedAway(transform.Bounds(rect))) return;
     const Vec2 stretch = sprite ? rect.Size() / (sprite->size * part.Size()) : Vec2(1);
     const Vec2 restSize = rect.Size() * list_.PixelsPerUnit();
@@ -43,7 +50,49 @@ void Painter::DrawSprite(const Sprite* sprite, const Rect& rect, Color color, co
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible, bool hollow) {
+    if (DrawnWithShadow(sprite, rect, color, visible)) return;
+    DrawWaiting();
     if (color.a <= 0 || list_.IsClippedAway(transform.Bounds(visible))) return;
+    // Its slices are then the picture as it is.
+    if (hollow && visible == rect && Near(rect.Size(), sprite.size) && color.WithAlpha(1) == kWhite) {
+        waiting_ = Shadow{&sprite, rect, color, transform, alpha, brightness, blend, list_.Clip()};
+        return;
+    }
+    DrawSlices(sprite, rect, color, visible, hollow);
+}
+
+bool Painter::DrawnWithShadow(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible) {
+    if (!waiting_ || color != kWhite || visible != rect ||
+        sprite.slices.left + sprite.slices.right + sprite.slices.top + sprite.slices.bottom > 0) {
+        return false;
+    }
+    const Shadow& shadow = *waiting_;
+    const bool sameState = std::tie(shadow.transform, shadow.alpha, shadow.brightness, shadow.blend, shadow.clip) ==
+                           std::tie(transform, alpha, brightness, blend, list_.Clip());
+    if (!sameState || !Near(rect.Size(), sprite.size) || !Near(rect.Centre(), shadow.rect.Centre())) return false;
+    const TextureRegion* both = textures_.OfShadowed(sprite, *shadow.sprite, shadow.color.a, PixelsPerUnit());
+    if (!both) return false;
+    const Rect around = std::exchange(waiting_, std::nullopt)->rect;
+    DrawRegion(*both, around, kWhite, kWhite);
+    return true;
+}
+
+void Painter::DrawWaiting() {
+    if (!waiting_) return;
+    const Shadow shadow = *std::exchange(waiting_, std::nullopt);
+    // As it would have been drawn at its turn.
+    Painter then(list_, textures_, glyphs_);
+    then.transform = shadow.transform;
+    then.alpha = shadow.alpha;
+    then.brightness = shadow.brightness;
+    then.blend = shadow.blend;
+    const Rect clip = list_.Clip();
+    list_.SetClip(shadow.clip);
+    then.DrawSlices(*shadow.sprite, shadow.rect, shadow.color, shadow.rect, true);
+    list_.SetClip(clip);
+}
+
+void Painter::DrawSlices(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible, bool hollow) {
     const Insets& slices = sprite.slices;
     const Vec2 borders(slices.left + slices.right, slices.top + slices.bottom);
     // Borders that do not fit shrink on both axes alike, so that round ends stay round.
@@ -73,10 +122,12 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, co
 }
 
 void Painter::DrawMesh(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> triangles) {
+    DrawWaiting();
     DrawMesh(RegionOf(sprite, 1), vertices, triangles);
 }
 
 void Painter::DrawRegion(const TextureRegion& region, const Rect& rect, Color top, Color bottom, const Rect& part) {
+    DrawWaiting();
     const bool upright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
     if (region.coverage && upright && top == bottom) return DrawBySquares(region, rect, top, part);
     DrawQuad(region, rect, top, bottom, part);
@@ -144,6 +195,7 @@ bool Painter::PixelForPixel(const TextureRegion& region, const Rect& rect, const
 }
 
 void Painter::DrawMesh(const TextureRegion& region, std::span<const Vertex> vertices, std::span<const int> triangles) {
+    DrawWaiting();
     Emit(region, vertices, triangles, false);
 }
 

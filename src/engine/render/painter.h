@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/core/color.h"
@@ -30,7 +31,9 @@ public:
 
     /// A null sprite draws the plain colour.
     void DrawSprite(const Sprite* sprite, const Rect& rect, Color color, const Rect& part = kWholeSprite);
-    /// Stretches the sprite over `rect`, keeping the size of its slices. A `hollow` one leaves out its middle slice.
+    /// Stretches the sprite over `rect`, keeping the size of its slices. A `hollow` one leaves out its middle slice:
+    /// it is a shadow, which the next picture drawn covers in the middle. Drawn at its own size, it waits for that
+    /// picture, and if the picture lies in its middle at its own size, the two are drawn as one rectangle.
     void DrawSliced(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible, bool hollow = false);
     void DrawMesh(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> triangles);
     void DrawMesh(const TextureRegion& region, std::span<const Vertex> vertices, std::span<const int> triangles);
@@ -39,6 +42,8 @@ public:
 
     /// For the rest of this graphic's drawing.
     void SetClip(const Rect& worldRect);
+    /// Draws the shadow that waits for a picture over it, if any; call once every graphic is drawn.
+    void DrawWaiting();
     /// How many window pixels one unit of the present space covers.
     float PixelsPerUnit() const;
     Textures& GetTextures() { return textures_; }
@@ -50,6 +55,20 @@ public:
     Blend blend = Blend::Normal;
 
 private:
+    /// A hollow shadow, with what it was to be drawn with.
+    struct Shadow {
+        const Sprite* sprite;
+        Rect rect;
+        Color color;
+        Transform transform;
+        float alpha, brightness;
+        Blend blend;
+        Rect clip;
+    };
+
+    void DrawSlices(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible, bool hollow);
+    /// Whether the picture is drawn as one with the waiting shadow.
+    bool DrawnWithShadow(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible);
     /// A large sprite's texture holds `part` at `restSize` window pixels; see `Textures::OfSprite`.
     const TextureRegion& RegionOf(const Sprite* sprite, float stretch, const Rect& part = kWholeSprite,
                                   Vec2 restSize = {});
@@ -64,6 +83,7 @@ private:
     DrawList& list_;
     Textures& textures_;
     Glyphs& glyphs_;
+    std::optional<Shadow> waiting_;
 };
 
 }  // namespace engine

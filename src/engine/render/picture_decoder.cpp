@@ -22,6 +22,19 @@ constexpr int kLargeAllocation = 256 * 1024;
 /// Rounds of `DropUnclaimed`, one a frame, after which a decoded picture that nobody took is dropped.
 constexpr int kUnclaimedRounds = 90;
 
+/// `picture`, at one of its halvings, with the order's `under` around and under it at the same scale.
+Bitmap WithUnder(const Bitmap& picture, const PictureDecoder::Order& order) {
+    const Vec2 perUnit = Vec2(picture.width, picture.height) / order.sprite->size;
+    const Vec2 size = glm::round(order.under->size * perUnit);
+    const Vec2 at = glm::round((order.under->size - order.sprite->size) / 2.f * perUnit);
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    // Without its file, nothing shows under the picture, as when the two are drawn apart.
+    const std::optional<Bitmap> under = Bitmap::Load(AssetFolder() / order.under->file);
+    return picture.Over(under ? under->Stretched(width, height) : Bitmap(width, height), order.underOpacity,
+                        static_cast<int>(at.x), static_cast<int>(at.y));
+}
+
 PictureDecoder::Pictures Decode(const PictureDecoder::Order& order) {
     std::optional<Bitmap> bitmap = Bitmap::Load(AssetFolder() / order.sprite->file);
     if (!bitmap) return {};
@@ -37,6 +50,7 @@ PictureDecoder::Pictures Decode(const PictureDecoder::Order& order) {
         return pictures;
     }
     for (int i = 0; i < order.level; ++i) bitmap = bitmap->Halved();
+    if (order.under) bitmap = WithUnder(*bitmap, order);
     for (int level = 0; level < order.levels; ++level) {
         if (level > 0) bitmap = bitmap->Halved();
         pictures.push_back(order.bordered ? bitmap->Bordered() : *bitmap);
@@ -61,7 +75,9 @@ std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order,
         for (int i = WorkerCount(); i > 0; --i)
             workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
-    const Key key{order.sprite->index, order.level, order.part, order.width, order.height};
+    const Key key{order.sprite->index, order.level,  order.part,
+                  order.width,         order.height, order.under ? order.under->index : -1,
+                  order.underOpacity};
     const auto emplaced = jobs_.try_emplace(key, Job{.order = order});
     const auto job = emplaced.first;
     if (emplaced.second) {

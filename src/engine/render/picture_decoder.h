@@ -30,6 +30,10 @@ public:
         /// In the file's pixels.
         Bitmap::Area part;
         int width = 0, height = 0;
+        /// A picture drawn around and under it, at `underOpacity` out of 255, as a card's shadow is: the two centred
+        /// on each other, each at its own size in units.
+        const Sprite* under = nullptr;
+        int underOpacity = 255;
     };
     /// Each halving from the first, or none when the file cannot be decoded.
     using Pictures = std::vector<Bitmap>;
@@ -47,6 +51,7 @@ private:
         int sprite, level;
         Bitmap::Area part;
         int width, height;
+        int under, underOpacity;
         auto operator<=>(const Key&) const = default;
     };
     struct Job {

@@ -55,6 +55,7 @@ void SceneRenderer::BuildDrawList(Pictures pictures) {
             Guarded([&] { graphic->Draw(painter, placed.rect); });
         }
     }
+    painter.DrawWaiting();
 
     if (camera && camera->effect) {
         Painter overAll(building_, textures_, glyphs_);

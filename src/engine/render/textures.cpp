@@ -70,6 +70,7 @@ bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     pending_ = 0;
     ++frame_;
     decoder_.DropUnclaimed();
+    std::erase_if(resting_, [this](const auto& seen) { return seen.second.last < frame_ - 1; });
     for (auto single = singles_.begin(); single != singles_.end();) {
         const bool idle = frame_ - single->second.lastDrawn > kIdleFrames;
         if (idle) pool_.GiveUp(std::move(single->second.texture));
@@ -87,37 +88,74 @@ bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     pages_.clear();
     shelves_.clear();
     small_.clear();
+    shadowed_.clear();
     white_.reset();
     ++atlasGeneration_;
     return true;
 }
 
-const TextureRegion& Textures::OfSprite(const Sprite& sprite, float pixelsPerUnit, const Rect& part, Vec2 restSize) {
+std::optional<Textures::SmallLevels> Textures::LevelsInAtlas(const Sprite& sprite, float pixelsPerUnit) const {
     const int restLevel = LevelFor(sprite, windowPixelsPerUnit_, kLevels);
     const float side = std::max(sprite.size.x, sprite.size.y) * sprite.density;
-    if (std::ldexp(side, -restLevel) > kLargestInAtlas) {
-        if (restSize == Vec2()) restSize = sprite.size * part.Size() * windowPixelsPerUnit_;
-        return OfLargeSprite(sprite, part, restSize);
-    }
-
-    const int level = std::max(LevelFor(sprite, pixelsPerUnit, kLevels),
+    if (std::ldexp(side, -restLevel) > kLargestInAtlas) return std::nullopt;
+    const int drawn = std::max(LevelFor(sprite, pixelsPerUnit, kLevels),
                                std::ldexp(side, 1 - restLevel) > kLargestInAtlas ? restLevel : restLevel - 1);
-    auto& levels = small_[sprite.index];
-    if (!levels[level]) {
-        // One decoding serves every smaller size too, so a sprite that grows or shrinks never waits twice.
-        const int first = std::min(level, restLevel);
-        const auto pictures = Decoded({.sprite = &sprite, .level = first, .levels = kLevels - first, .bordered = true});
-        if (!pictures) {
-            ++pending_;
-            return kNothing;
-        }
-        for (int next = first; next < kLevels; ++next) {
+    // One decoding serves every smaller size too, so a sprite that grows or shrinks never waits twice.
+    return SmallLevels{drawn, std::min(drawn, restLevel)};
+}
+
+const TextureRegion* Textures::InAtlas(Levels& levels, const PictureDecoder::Order& order, int drawn) {
+    if (!levels[drawn]) {
+        const auto pictures = Decoded(order);
+        if (!pictures) return nullptr;
+        for (int next = order.level; next < kLevels; ++next) {
             if (levels[next]) continue;
-            levels[next] = AddBordered((*pictures)[next - first]);
+            levels[next] = AddBordered((*pictures)[next - order.level]);
             levels[next]->texels = Vec2(kPageSide);
         }
     }
-    return *levels[level];
+    return &*levels[drawn];
+}
+
+const TextureRegion& Textures::OfSprite(const Sprite& sprite, float pixelsPerUnit, const Rect& part, Vec2 restSize) {
+    const std::optional<SmallLevels> levels = LevelsInAtlas(sprite, pixelsPerUnit);
+    if (!levels) {
+        if (restSize == Vec2()) restSize = sprite.size * part.Size() * windowPixelsPerUnit_;
+        return OfLargeSprite(sprite, part, restSize);
+    }
+    const PictureDecoder::Order order{
+        .sprite = &sprite, .level = levels->first, .levels = kLevels - levels->first, .bordered = true};
+    if (const TextureRegion* region = InAtlas(small_[sprite.index], order, levels->drawn)) return *region;
+    ++pending_;
+    return kNothing;
+}
+
+const TextureRegion* Textures::OfShadowed(const Sprite& sprite, const Sprite& shadow, float opacity,
+                                          float pixelsPerUnit) {
+    const std::optional<SmallLevels> levels = LevelsInAtlas(sprite, pixelsPerUnit);
+    if (!levels) return nullptr;
+    const ShadowedKey key{sprite.index, shadow.index,
+                          static_cast<int>(std::lround(std::clamp(opacity, 0.f, 1.f) * 255))};
+    if (!AtRest(key) && !shadowed_.contains(key)) return nullptr;
+    // One a frame, and none in a frame that writes other pictures into the atlas, such as the frames of a deal.
+    Levels& made = shadowed_[key];
+    if (!made[levels->drawn] && busy_ && !waitForPictures_) return nullptr;
+    const PictureDecoder::Order order{.sprite = &sprite,
+                                      .level = levels->first,
+                                      .levels = kLevels - levels->first,
+                                      .bordered = true,
+                                      .under = &shadow,
+                                      .underOpacity = key.opacity};
+    return InAtlas(made, order, levels->drawn);
+}
+
+bool Textures::AtRest(const ShadowedKey& key) {
+    // A still picture has no steps to wait for.
+    if (waitForPictures_) return true;
+    Seen& seen = resting_.try_emplace(key, Seen{frame_, frame_}).first->second;
+    if (seen.last < frame_ - 1) seen.first = frame_;
+    seen.last = frame_;
+    return frame_ - seen.first >= kRestingFrames;
 }
 
 const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& part, Vec2 restSize) {

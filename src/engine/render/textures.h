@@ -44,6 +44,10 @@ public:
     /// not animated; by default, its own size.
     const TextureRegion& OfSprite(const Sprite& sprite, float pixelsPerUnit, const Rect& part = {{0, 0}, {1, 1}},
                                   Vec2 restSize = {});
+    /// A small picture drawn over the middle of `shadow`, both at their own sizes, as one picture: null until the
+    /// shadow has kept its `opacity` for a few frames, since one that fades would need a picture at each step, and
+    /// while the picture is decoded. Meanwhile the two are drawn apart, which looks the same.
+    const TextureRegion* OfShadowed(const Sprite& sprite, const Sprite& shadow, float opacity, float pixelsPerUnit);
     const TextureRegion& OfVideo(const VideoFrame& frame);
     const TextureRegion& White();
     TextureRegion AddToAtlas(const Bitmap& bitmap);
@@ -52,6 +56,22 @@ public:
 
 private:
     static constexpr int kLevels = 4;
+    /// See `OfShadowed`.
+    static constexpr int kRestingFrames = 10;
+
+    using Levels = std::array<std::optional<TextureRegion>, kLevels>;
+    /// The halvings of an atlas picture: the one drawn, and the first decoded.
+    struct SmallLevels {
+        int drawn, first;
+    };
+    struct ShadowedKey {
+        int sprite, shadow, opacity;
+        auto operator<=>(const ShadowedKey&) const = default;
+    };
+    /// The frames in which a shadow was last drawn at one opacity without a pause, from the first to the last.
+    struct Seen {
+        std::int64_t first, last;
+    };
 
     struct Shelf {
         SDL_Texture* page;
@@ -75,6 +95,11 @@ private:
         bool Serves(const LargeKey& wanted) const;
     };
 
+    /// None for a picture too large for the atlas.
+    std::optional<SmallLevels> LevelsInAtlas(const Sprite& sprite, float pixelsPerUnit) const;
+    /// The halving `drawn` of `levels`, which `order` decodes from its first on; null while it is decoded.
+    const TextureRegion* InAtlas(Levels& levels, const PictureDecoder::Order& order, int drawn);
+    bool AtRest(const ShadowedKey& key);
     const TextureRegion& OfLargeSprite(const Sprite& sprite, const Rect& part, Vec2 restSize);
     /// Empty while it is being decoded.
     std::optional<PictureDecoder::Pictures> Decoded(const PictureDecoder::Order& order);
@@ -90,7 +115,9 @@ private:
     std::vector<Shelf> shelves_;
     int lastPageUsedHeight_ = 0;
     int atlasGeneration_ = 0;
-    std::unordered_map<int, std::array<std::optional<TextureRegion>, kLevels>> small_;
+    std::unordered_map<int, Levels> small_;
+    std::map<ShadowedKey, Levels> shadowed_;
+    std::map<ShadowedKey, Seen> resting_;
     std::map<LargeKey, Single> singles_;
     Single video_;
     std::optional<TextureRegion> white_;

@@ -1,0 +1,151 @@
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/files/files.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/glyphs.h"
+#include "engine/render/painter.h"
+#include "engine/render/picture_decoder.h"
+#include "engine/render/sprite.h"
+#include "engine/render/textures.h"
+#include "support/game_test.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(ShadowedPicture, TheShadowIsEnlargedAsFilteringWouldAndShowsWhereThePictureIsClear) {
+    // Two pixels to four: the outer ones repeat the edges, the inner ones lie a quarter of the way between.
+    Bitmap shadow(2, 1);
+    shadow.At(0, 0) = {0, 0, 0, 0};
+    shadow.At(1, 0) = {0, 0, 200, 200};
+    const Bitmap stretched = shadow.Stretched(4, 1);
+    ASSERT_EQ(stretched.width, 4);
+    EXPECT_EQ(stretched.At(0, 0), (Bitmap::Pixel{0, 0, 0, 0}));
+    EXPECT_EQ(stretched.At(1, 0), (Bitmap::Pixel{0, 0, 50, 50}));
+    EXPECT_EQ(stretched.At(2, 0), (Bitmap::Pixel{0, 0, 150, 150}));
+    EXPECT_EQ(stretched.At(3, 0), (Bitmap::Pixel{0, 0, 200, 200}));
+
+    // A picture of an opaque pixel and a half-clear one, over the last two at half opacity.
+    Bitmap picture(2, 1);
+    picture.At(0, 0) = {255, 0, 0, 255};
+    picture.At(1, 0) = {0, 100, 0, 128};
+    const Bitmap both = picture.Over(stretched, 128, 2, 0);
+    ASSERT_EQ(both.width, 4);
+    EXPECT_EQ(both.At(1, 0), (Bitmap::Pixel{0, 0, 25, 25}));
+    EXPECT_EQ(both.At(2, 0), (Bitmap::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(both.At(3, 0), (Bitmap::Pixel{0, 100, 50, 178}));
+}
+
+class ShadowedPictures : public GameTest {
+protected:
+    void SetUp() override {
+        StartEngine();
+        face = Sprite::Find("GUI/Atlas/Card/p_hearts_7");
+        shadow = Sprite::Find("GUI/Atlas/Card/p_shadow");
+        ASSERT_TRUE(face && shadow);
+        // The card's layout: the shadow a little larger all round.
+        ASSERT_GT(shadow->size.x, face->size.x);
+    }
+
+    /// How many rectangles a frame draws for a card over its shadow, as a card's layout draws them.
+    /// A `busy` frame writes another picture into the atlas first.
+    std::size_t Rectangles(float shadowOpacity, std::optional<Vec2> cardAt, bool still, bool busy = false) {
+        DrawList list;
+        list.Clear();
+        list.SetClip({{-1e6f, -1e6f}, {1e6f, 1e6f}});
+        textures.BeginFrame(1, still);
+        if (busy) textures.AddToAtlas(Bitmap(1, 1));
+        Painter painter(list, textures, glyphs);
+        const Rect around = Rect::Around({}, shadow->size);
+        painter.DrawSliced(*shadow, around, kWhite.WithAlpha(shadowOpacity), around, true);
+        if (cardAt) {
+            const Rect card = Rect::Around(*cardAt, face->size);
+            painter.DrawSliced(*face, card, kWhite, card);
+        }
+        painter.DrawWaiting();
+        textures.EndFrame();
+        if (list.VertexCount() == 6) {
+            // One rectangle, where the shadow lies.
+            const auto& corners = list.Vertices();
+            EXPECT_EQ(Vec2(corners[0].position.x, corners[0].position.y), list.ToWindow(around.min));
+            EXPECT_EQ(Vec2(corners[2].position.x, corners[2].position.y), list.ToWindow(around.max));
+        }
+        return list.VertexCount() / 6;
+    }
+
+    const Sprite* face = nullptr;
+    const Sprite* shadow = nullptr;
+    const SdlPointer<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32)};
+    const SdlPointer<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    Textures textures{renderer.get()};
+    Glyphs glyphs{textures};
+};
+
+TEST_F(ShadowedPictures, ACardInTheMiddleOfItsShadowIsDrawnWithItAsOneRectangle) {
+    constexpr std::size_t kSlices = 8;
+    const struct {
+        float opacity;
+        std::optional<Vec2> cardAt;
+        std::size_t rectangles;
+    } cases[] = {
+        {1, Vec2(), 1},
+        {0.35f, Vec2(), 1},
+        // Not in the middle, the two are drawn apart: the shadow's slices, then the card.
+        {1, Vec2(5, 0), kSlices + 1},
+        // A shadow with nothing over it is still drawn, once the frame ends.
+        {1, std::nullopt, kSlices},
+    };
+    for (const auto& [opacity, cardAt, rectangles] : cases) {
+        EXPECT_EQ(Rectangles(opacity, cardAt, true), rectangles) << opacity << ' ' << cardAt.has_value();
+    }
+}
+
+TEST_F(ShadowedPictures, AFadingShadowIsDrawnApartUntilItHasKeptItsOpacityInAQuietFrame) {
+    // Both decoded already, as they are once a card has been dealt.
+    Rectangles(0.1f, Vec2(5, 0), true);
+    for (int frame = 0; frame < 20; ++frame) {
+        ASSERT_EQ(Rectangles(0.3f + 0.02f * frame, Vec2(), false), 9u) << frame;
+    }
+    // Nothing was made for the steps of the fade.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(Rectangles(0.3f, Vec2(), false), 9u);
+    // Nor while every frame writes other pictures into the atlas, as a deal's do.
+    for (int frame = 0; frame < 40; ++frame) {
+        ASSERT_EQ(Rectangles(0.8f, Vec2(), false, true), 9u) << frame;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::size_t rectangles = 9;
+    for (int frame = 0; frame < 500 && rectangles != 1; ++frame) {
+        rectangles = Rectangles(0.8f, Vec2(), false);
+        // Never pending: while the one picture is made, the two are drawn as before.
+        EXPECT_EQ(textures.Pending(), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(rectangles, 1u);
+}
+
+TEST_F(ShadowedPictures, TheOnePictureIsTheShadowsSizeWithTheCardInItsMiddle) {
+    PictureDecoder decoder;
+    const auto both = decoder.Take({.sprite = face, .level = 1, .under = shadow, .underOpacity = 255}, true);
+    const auto card = decoder.Take({.sprite = face, .level = 1}, true);
+    ASSERT_TRUE(both && card);
+    const Bitmap& picture = both->front();
+    const Bitmap& alone = card->front();
+    const float perUnit = static_cast<float>(alone.width) / face->size.x;
+    ASSERT_EQ(picture.width, std::lround(shadow->size.x * perUnit));
+    ASSERT_EQ(picture.height, std::lround(shadow->size.y * perUnit));
+
+    // Where the card is opaque, it is the card; outside it, the shadow alone.
+    const int left = (picture.width - alone.width) / 2;
+    const int top = (picture.height - alone.height) / 2;
+    EXPECT_EQ(picture.At(left + alone.width / 2, top + alone.height / 2), alone.At(alone.width / 2, alone.height / 2));
+    const Bitmap shade = Bitmap::Load(AssetFolder() / shadow->file)->Stretched(picture.width, picture.height);
+    EXPECT_EQ(picture.At(left / 2, picture.height / 2), shade.At(left / 2, picture.height / 2));
+    EXPECT_GT(picture.At(left / 2, picture.height / 2)[3], 0);
+}
+
+}  // namespace
