@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "engine/files/files.h"
@@ -106,7 +107,13 @@ const TextureRegion& Textures::OfSprite(const Sprite& sprite, float pixelsPerUni
     if (!levels[level]) {
         // One decoding serves every smaller size too, so a sprite that grows or shrinks never waits twice.
         const int first = std::min(level, restLevel);
-        const auto pictures = Decoded({.sprite = &sprite, .level = first, .levels = kLevels - first, .bordered = true});
+        const PictureDecoder::Order order{
+            .sprite = &sprite, .level = first, .levels = kLevels - first, .bordered = true};
+        if (foreseeing_) {
+            decoder_.Foresee(order);
+            return kNothing;
+        }
+        const auto pictures = Decoded(order);
         if (!pictures) {
             ++pending_;
             return kNothing;
@@ -138,13 +145,19 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
     for (auto made = singles_.lower_bound({sprite.index}); made != singles_.end() && made->first.sprite == sprite.index;
          ++made) {
         if (!made->second.texture) continue;
-        if (made->first.Serves(wanted)) return drawn(made->second);
+        if (made->first.Serves(wanted)) return foreseeing_ ? kNothing : drawn(made->second);
         other = &made->second;
     }
 
+    const PictureDecoder::Order order{
+        .sprite = &sprite, .part = pixels, .width = wanted.width, .height = wanted.height};
+    if (foreseeing_) {
+        decoder_.Foresee(order);
+        return kNothing;
+    }
     Single& single = singles_[wanted];
     single.lastDrawn = frame_;
-    auto pictures = Decoded({.sprite = &sprite, .part = pixels, .width = wanted.width, .height = wanted.height});
+    auto pictures = Decoded(order);
     if (!pictures && other) return drawn(*other);
     if (!pictures) {
         ++pending_;
@@ -209,19 +222,27 @@ std::optional<PictureDecoder::Pictures> Textures::Decoded(const PictureDecoder::
     return pictures;
 }
 
-void Textures::EndFrame() {
+void Textures::Foresee(const std::function<void()>& draw) {
+    foreseeing_ = true;
+    const std::unique_ptr<bool, void (*)(bool*)> end(&foreseeing_, [](bool* foreseeing) { *foreseeing = false; });
+    draw();
+}
+
+bool Textures::EndFrame() {
     // Not in a frame that draws anything new, as the frame of a tap that opens a page does.
-    if (std::exchange(busy_, false) || pending_ > 0) return;
+    if (std::exchange(busy_, false) || pending_ > 0) return false;
     // Each texture made takes most of a frame: one a frame, and a page only once the last is half full.
     const TexturePool::Size page{.width = kPageSide, .height = kPageSide};
     for (const TexturePool::Size& size :
          {lastPageUsedHeight_ > kPageSide / 2 ? page : TexturePool::Size{}, backdrop_}) {
-        if (pool_.MakeSpare(size)) return;
+        if (pool_.MakeSpare(size)) return false;
     }
+    return true;
 }
 
 void Textures::ReleaseRetired() {
-    pool_.Release();
+    // Pictures decoded ahead take the place of textures kept for reuse.
+    pool_.Release(decoder_.ForeseenBytes());
 }
 
 TextureRegion Textures::AddBordered(const Bitmap& bordered) {

@@ -113,6 +113,7 @@ void GameIsLandView::Refresh() {
     GreetNewPlayer();
     AddComponentActive();
     AdaptMixScreen();
+    ForeseePages();
 }
 
 bool GameIsLandView::IsLeaving() const {

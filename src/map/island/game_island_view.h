@@ -78,6 +78,8 @@ private:
     void AddComponentActive();
     void ClosePiggyBank();
     void AdaptMixScreen();
+    /// Has the pictures of the pages that the buttons open decoded while the island rests.
+    void ForeseePages();
     void OnClickMap();
     void OnClickTask();
     void OnClickLuckRoll();
