@@ -144,7 +144,13 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
     EXPECT_EQ(frame(false), 0u) << "a busy frame foresees nothing";
     const std::size_t settings = frame(true);
     EXPECT_GT(settings, 0u);
-    EXPECT_GT(frame(true), settings) << "a page a frame";
+    const std::size_t both = frame(true);
+    EXPECT_GT(both, settings) << "a page a frame";
+    // Taken, as when the pages have opened, they are foreseen again after a while.
+    textures.ForgetForeseen();
+    for (int rest = 0; rest < 2000 && frame(true) < both; ++rest)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(textures.ForeseenBytes(), both);
 
     // Hidden, its pages are forgotten, and foreseen again once it shows; destroyed, as when a level starts, too.
     island.SetActive(false);

@@ -1,5 +1,7 @@
 #include "engine/render/foresight.h"
 
+#include <utility>
+
 #include "engine/anim/rig.h"
 #include "engine/core/global.h"
 #include "engine/core/handle.h"
@@ -53,11 +55,18 @@ void Foresight::Update(Textures& textures, Glyphs& glyphs, bool quiet) {
     const bool current = foreseen.owner && foreseen.owner->IsActive();
     if (generation_ != foreseen.generation || !current) {
         // Nothing decoded ahead outlives the page that could open it.
-        if (next_ > 0) textures.ForgetForeseen();
+        if (std::exchange(holds_, false)) textures.ForgetForeseen();
         generation_ = foreseen.generation;
         next_ = 0;
     }
-    if (!current || !quiet || next_ >= foreseen.layouts.size()) return;
+    if (!current || !quiet) return;
+    if (next_ >= foreseen.layouts.size()) {
+        // Over again once in a while, for what a page drew and gave up since, or took that another page shares.
+        if (++restedFrames_ < kFramesBetweenRounds) return;
+        restedFrames_ = 0;
+        next_ = 0;
+    }
+    holds_ = true;
 
     const Layout* layout = Layout::Load(foreseen.layouts[next_++]);
     if (!layout) return;

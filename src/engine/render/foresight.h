@@ -11,8 +11,8 @@ class Node;
 class Textures;
 
 /// Pages that `owner` can open, by their layouts. While `owner` is active, their pictures are decoded ahead, a page at
-/// a time in frames with nothing else to do, and kept, so that each page shows at once when it opens. Replaces what
-/// was foreseen before.
+/// a time in frames with nothing else to do, and kept, so that each page shows at once when it opens; and again a
+/// while after the last, for what has been drawn and given up since. Replaces what was foreseen before.
 void ForeseePages(const Node& owner, std::vector<std::string> layouts);
 
 /// The renderer's side of `ForeseePages`.
@@ -23,8 +23,12 @@ public:
     void Update(Textures& textures, Glyphs& glyphs, bool quiet);
 
 private:
+    static constexpr int kFramesBetweenRounds = 120;
+
     int generation_ = 0;
     std::size_t next_ = 0;
+    int restedFrames_ = 0;
+    bool holds_ = false;
 };
 
 }  // namespace engine

@@ -52,7 +52,7 @@ public:
     /// Whether its pictures are decoded and wait to be taken.
     bool IsReady(const Order& order) const;
 
-    static constexpr std::size_t kMostForeseenBytes = 48 << 20;
+    static constexpr std::size_t kMostForeseenBytes = 32 << 20;
 
 private:
     struct Key {

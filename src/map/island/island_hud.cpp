@@ -69,12 +69,13 @@ void GameIsLandView::WireButtons() {
 }
 
 void GameIsLandView::ForeseePages() {
-    // Each button, and the page that it opens.
+    // Each button, and the page that it opens. The budget for what is decoded ahead may not hold them all: first the
+    // slow pages whose art is all in their layouts, since the shop and the map wait for what their code adds anyway.
     const std::pair<std::string_view, const std::string&> opens[] = {
-        {"UILayer/goldArea", ClassName<GameShopView>()},
         {"UILayer/ComponentRightArea/KingItem", ClassName<GameKingView>()},
-        {"UILayer/Btn_Map", ClassName<GameMapView>()},
         {"UILayer/Btn_LuckRoll", ClassName<GameLuckRollView>()},
+        {"UILayer/goldArea", ClassName<GameShopView>()},
+        {"UILayer/Btn_Map", ClassName<GameMapView>()},
         {"UILayer/Btn_SevenSign", ClassName<GameSevenSignView>()},
         {"UILayer/Btn_FreeCoins", ClassName<GameDailyView>()},
         {"UILayer/Btn_Task", ClassName<GameTaskView>()},
@@ -89,6 +90,10 @@ void GameIsLandView::ForeseePages() {
         if (node && node->IsActive()) layouts.push_back(AssetPath::UIPattro(page));
     }
     engine::ForeseePages(GetNode(), std::move(layouts));
+}
+
+void GameIsLandView::ForgetPages() {
+    engine::ForeseePages(GetNode(), {});
 }
 
 void GameIsLandView::UpdateUserName() {
