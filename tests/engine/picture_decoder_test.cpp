@@ -75,15 +75,19 @@ TEST_F(Pictures, AForeseenPictureIsKeptUntilTakenAndServedWithoutADecodeOfItsOwn
     EXPECT_EQ(served->front().pixels, Bitmap::Load(AssetFolder() / found->file)->Halved().Bordered().pixels);
     EXPECT_EQ(decoder.ForeseenBytes(), 0u);
 
-    // Forgotten, it is gone, and so is what is waiting to be decoded.
+    // Forgotten, it goes at once, or soon: kept only as long as a picture asked for and not taken.
     back.file = found->file;
-    const PictureDecoder::Order smaller{.sprite = &back, .level = 2, .levels = 1};
     decoder.Foresee(order);
     ASSERT_TRUE(waitUntilReady(order));
-    decoder.Foresee(smaller);
-    decoder.ForgetForeseen();
+    decoder.ForgetForeseen(PictureDecoder::Drop::Now);
     EXPECT_FALSE(decoder.IsReady(order));
+    decoder.Foresee(order);
+    ASSERT_TRUE(waitUntilReady(order));
+    decoder.ForgetForeseen(PictureDecoder::Drop::Soon);
     EXPECT_EQ(decoder.ForeseenBytes(), 0u);
+    EXPECT_TRUE(decoder.IsReady(order));
+    for (int round = 0; round < 200; ++round) decoder.DropUnclaimed();
+    EXPECT_FALSE(decoder.IsReady(order));
 
     // Nothing is foreseen beyond the budget.
     const int side = 4096;

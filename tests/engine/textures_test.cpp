@@ -147,7 +147,7 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
     const std::size_t both = frame(true);
     EXPECT_GT(both, settings) << "a page a frame";
     // Taken, as when the pages have opened, they are foreseen again after a while.
-    textures.ForgetForeseen();
+    textures.ForgetForeseen(PictureDecoder::Drop::Now);
     for (int rest = 0; rest < 2000 && frame(true) < both; ++rest)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(textures.ForeseenBytes(), both);

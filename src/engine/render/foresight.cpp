@@ -54,8 +54,10 @@ void Foresight::Update(Textures& textures, Glyphs& glyphs, bool quiet) {
     const ForeseenPages& foreseen = Global<ForeseenPages>();
     const bool current = foreseen.owner && foreseen.owner->IsActive();
     if (generation_ != foreseen.generation || !current) {
-        // Nothing decoded ahead outlives the page that could open it.
-        if (std::exchange(holds_, false)) textures.ForgetForeseen();
+        // Pages foreseen no more give up their pictures at once, for what comes next. Once the page that could open
+        // them has gone, they are kept only briefly, for a page that has just opened in its place.
+        const auto drop = generation_ != foreseen.generation ? PictureDecoder::Drop::Now : PictureDecoder::Drop::Soon;
+        if (std::exchange(holds_, false)) textures.ForgetForeseen(drop);
         generation_ = foreseen.generation;
         next_ = 0;
     }

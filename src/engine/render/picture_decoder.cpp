@@ -120,12 +120,13 @@ void PictureDecoder::Foresee(const Order& order) {
     changed_.notify_one();
 }
 
-void PictureDecoder::ForgetForeseen() {
+void PictureDecoder::ForgetForeseen(Drop drop) {
     const std::scoped_lock lock(mutex_);
     foreseen_.clear();
     for (auto job = jobs_.begin(); job != jobs_.end();) {
-        const bool dropped = job->second.foreseen && !(job->second.started && !job->second.done);
-        if (!dropped) job->second.foreseen = false;
+        const bool kept = job->second.started && (drop == Drop::Soon || !job->second.done);
+        const bool dropped = job->second.foreseen && !kept;
+        job->second.foreseen = false;
         job = dropped ? jobs_.erase(job) : std::next(job);
     }
 }

@@ -45,8 +45,10 @@ public:
     /// Decodes it when nothing that was asked for waits, and keeps it until it is taken or forgotten. Nothing is
     /// foreseen that would take what is kept so beyond `kMostForeseenBytes`.
     void Foresee(const Order& order);
-    /// Drops what was foreseen and not taken. What is being decoded is then kept as if it had been asked for.
-    void ForgetForeseen();
+    /// Drops what was foreseen: `Soon` keeps what is decoded, or being decoded, as if it had been asked for, since a
+    /// page that has just opened may still take it.
+    enum class Drop { Now, Soon };
+    void ForgetForeseen(Drop drop);
     /// What foreseen pictures hold or will, roughly.
     std::size_t ForeseenBytes() const;
     /// Whether its pictures are decoded and wait to be taken.

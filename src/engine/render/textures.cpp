@@ -16,6 +16,7 @@ constexpr int kPageSide = 2048;
 constexpr std::size_t kMostPages = 4;
 constexpr float kLargestInAtlas = 640;
 constexpr int kIdleFrames = 90;
+constexpr std::size_t kMostFilledBytes = 1920 * 1080 * 4;
 
 /// The smallest halving that is enlarged by at most a quarter, so that a page's opening bounce needs no other.
 int LevelFor(const Sprite& sprite, float pixelsPerUnit, int levels) {
@@ -69,6 +70,7 @@ bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     windowPixelsPerUnit_ = windowPixelsPerUnit;
     waitForPictures_ = waitForPictures;
     pending_ = 0;
+    filledBytes_ = 0;
     ++frame_;
     decoder_.DropUnclaimed();
     for (auto single = singles_.begin(); single != singles_.end();) {
@@ -157,13 +159,18 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
     }
     Single& single = singles_[wanted];
     single.lastDrawn = frame_;
-    auto pictures = Decoded(order);
+    // A backdrop's worth a frame, so that a page whose pictures were all decoded ahead does not make the frame of its
+    // tap long.
+    const std::size_t bytes = std::size_t{4} * wanted.width * wanted.height;
+    const bool full = filledBytes_ > 0 && filledBytes_ + bytes > kMostFilledBytes && !waitForPictures_;
+    auto pictures = full ? std::nullopt : Decoded(order);
     if (!pictures && other) return drawn(*other);
     if (!pictures) {
         ++pending_;
         return kNothing;
     }
     Bitmap& bitmap = pictures->front();
+    filledBytes_ += bytes;
     single.texture = CreateForPicture(bitmap.width, bitmap.height, sprite.opaque);
     SDL_UpdateTexture(single.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
     single.coverage = std::move(bitmap.coverage);

@@ -55,7 +55,7 @@ public:
     /// What `draw` draws is only decoded ahead, and kept until it is drawn in earnest: nothing is made, shown or
     /// waited for.
     void Foresee(const std::function<void()>& draw);
-    void ForgetForeseen() { decoder_.ForgetForeseen(); }
+    void ForgetForeseen(PictureDecoder::Drop drop) { decoder_.ForgetForeseen(drop); }
     std::size_t ForeseenBytes() const { return decoder_.ForeseenBytes(); }
 
 private:
@@ -106,6 +106,8 @@ private:
     TexturePool::Size backdrop_;
     /// Whether this frame created a texture or wrote into the atlas.
     bool busy_ = false;
+    /// What this frame filled into the textures of large pictures.
+    std::size_t filledBytes_ = 0;
     bool waitForPictures_ = false;
     bool foreseeing_ = false;
     int pending_ = 0;
