@@ -1,5 +1,6 @@
 #include "engine/render/picture_decoder.h"
 
+#include <chrono>
 #include <thread>
 
 #include "engine/files/files.h"
@@ -46,6 +47,53 @@ TEST_F(Pictures, DecodeEachHalvingOffTheFrameAndNothingForABrokenFile) {
     const std::optional<PictureDecoder::Pictures> none = decoder.Take({.sprite = &broken, .level = 0}, true);
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->empty());
+}
+
+TEST_F(Pictures, AForeseenPictureIsKeptUntilTakenAndServedWithoutADecodeOfItsOwn) {
+    StartEngine();
+    const Sprite* found = Sprite::Find("GUI/Atlas/Card/p_bac");
+    ASSERT_NE(found, nullptr);
+    Sprite back = *found;
+    PictureDecoder decoder;
+    const PictureDecoder::Order order{.sprite = &back, .level = 1, .levels = 2, .bordered = true};
+    const auto waitUntilReady = [&](const PictureDecoder::Order& foreseen) {
+        for (int tries = 0; tries < 1000 && !decoder.IsReady(foreseen); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return decoder.IsReady(foreseen);
+    };
+    decoder.Foresee(order);
+    EXPECT_GT(decoder.ForeseenBytes(), 0u);
+    ASSERT_TRUE(waitUntilReady(order));
+
+    // Unclaimed for longer than a picture asked for is kept, and then served as it was decoded ahead: the file is
+    // gone by now, so a decode of its own would give nothing.
+    for (int round = 0; round < 200; ++round) decoder.DropUnclaimed();
+    back.file = "GUI/Atlas/none.png";
+    const std::optional<PictureDecoder::Pictures> served = decoder.Take(order, false);
+    ASSERT_TRUE(served);
+    ASSERT_EQ(served->size(), 2u);
+    EXPECT_EQ(served->front().pixels, Bitmap::Load(AssetFolder() / found->file)->Halved().Bordered().pixels);
+    EXPECT_EQ(decoder.ForeseenBytes(), 0u);
+
+    // Forgotten, it goes at once, or soon: kept only as long as a picture asked for and not taken.
+    back.file = found->file;
+    decoder.Foresee(order);
+    ASSERT_TRUE(waitUntilReady(order));
+    decoder.ForgetForeseen(PictureDecoder::Drop::Now);
+    EXPECT_FALSE(decoder.IsReady(order));
+    decoder.Foresee(order);
+    ASSERT_TRUE(waitUntilReady(order));
+    decoder.ForgetForeseen(PictureDecoder::Drop::Soon);
+    EXPECT_EQ(decoder.ForeseenBytes(), 0u);
+    EXPECT_TRUE(decoder.IsReady(order));
+    for (int round = 0; round < 200; ++round) decoder.DropUnclaimed();
+    EXPECT_FALSE(decoder.IsReady(order));
+
+    // Nothing is foreseen beyond the budget.
+    const int side = 4096;
+    ASSERT_GT(std::size_t{4} * side * side, PictureDecoder::kMostForeseenBytes);
+    decoder.Foresee({.sprite = &back, .part = {0, 0, 100, 100}, .width = side, .height = side});
+    EXPECT_EQ(decoder.ForeseenBytes(), 0u);
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/foresight.h"
+#include "engine/render/glyphs.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/node.h"
 #include "engine/video/video_stream.h"
 #include "support/game_test.h"
 
@@ -61,13 +64,31 @@ TEST_F(TexturesOnSoftware, ThePageMadeAheadCountsOnlyOnceTheAtlasTakesIt) {
     for (int page = 0; page < 2; ++page) EXPECT_EQ(std::ranges::count(pages, textures_.AddToAtlas(tall).texture), 0);
 }
 
-using LargePictures = GameTest;
+TEST_F(TexturesOnSoftware, PicturesDecodedAheadTakeThePlaceOfTexturesKeptForReuse) {
+    TexturePool pool(renderer_.get());
+    const TexturePool::Size size{.width = 1024, .height = 1024};
+    pool.GiveUp(pool.Take(size));
+    pool.Release(0);
+    EXPECT_FALSE(pool.MakeSpare(size)) << "one is kept";
+    pool.GiveUp(pool.Take(size));
+    pool.Release(std::size_t{30} << 20);
+    EXPECT_TRUE(pool.MakeSpare(size)) << "none is kept";
+}
+
+/// Textures of the baked pictures.
+class BakedPictures : public GameTest {
+protected:
+    BakedPictures() { StartEngine(); }
+
+    SdlPointer<SDL_Surface> surface_{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32)};
+    SdlPointer<SDL_Renderer> renderer_{SDL_CreateSoftwareRenderer(surface_.get())};
+    Textures textures_{renderer_.get()};
+};
+
+using LargePictures = BakedPictures;
 
 TEST_F(LargePictures, HoldJustThePartShownAtItsSizeAndServeASizeThatIsAnimated) {
-    StartEngine();
-    const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
-    const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    Textures textures(renderer.get());
+    Textures& textures = textures_;
     const Sprite* sea = Sprite::Find("GUI/Atlas/GameBackGround/sea_9");
     ASSERT_NE(sea, nullptr);
 
@@ -104,6 +125,40 @@ TEST_F(LargePictures, HoldJustThePartShownAtItsSizeAndServeASizeThatIsAnimated) 
         made = textures.OfSprite(*sea, 1, part, resized);
     }
     EXPECT_NEAR(made.texels.x, resized.x, 2);
+}
+
+using ForeseenPages = BakedPictures;
+
+TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
+    Textures& textures = textures_;
+    Glyphs glyphs(textures);
+    Foresight foresight;
+    const auto frame = [&](bool quiet) {
+        textures.BeginFrame(1, false);
+        foresight.Update(textures, glyphs, quiet);
+        return textures.ForeseenBytes();
+    };
+
+    Node& island = Node::Create("island");
+    ForeseePages(island, {"GUI/Pattros/UIPattros/GameSettingView", "GUI/Pattros/UIPattros/GameShopView"});
+    EXPECT_EQ(frame(false), 0u) << "a busy frame foresees nothing";
+    const std::size_t settings = frame(true);
+    EXPECT_GT(settings, 0u);
+    const std::size_t both = frame(true);
+    EXPECT_GT(both, settings) << "a page a frame";
+    // Taken, as when the pages have opened, they are foreseen again after a while.
+    textures.ForgetForeseen(PictureDecoder::Drop::Now);
+    for (int rest = 0; rest < 2000 && frame(true) < both; ++rest)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(textures.ForeseenBytes(), both);
+
+    // Hidden, its pages are forgotten, and foreseen again once it shows; destroyed, as when a level starts, too.
+    island.SetActive(false);
+    EXPECT_EQ(frame(true), 0u);
+    island.SetActive(true);
+    EXPECT_GT(frame(true), 0u);
+    island.Destroy();
+    EXPECT_EQ(frame(true), 0u);
 }
 
 }  // namespace

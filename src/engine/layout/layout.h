@@ -18,6 +18,8 @@ public:
 
     /// A new copy of its tree, as the last child of `parent`.
     Node& Instantiate(Node& parent) const { return prototype_->CopyTo(parent); }
+    /// The tree that each copy starts as.
+    const Node& Prototype() const { return *prototype_; }
 
 private:
     std::unique_ptr<Node> prototype_;

@@ -1,6 +1,7 @@
 #include "engine/render/picture_decoder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -60,30 +61,54 @@ PictureDecoder::Pictures Decode(const PictureDecoder::Order& order) {
     return pictures;
 }
 
+/// What the pictures of an order take, from the file's size as baked.
+std::size_t BytesOf(const PictureDecoder::Order& order) {
+    if (order.width > 0) return std::size_t{4} * order.width * order.height;
+    const Vec2 pixels = order.sprite->size * order.sprite->density;
+    const int border = order.bordered ? 2 : 0;
+    std::size_t bytes = 0;
+    for (int level = order.level; level < order.level + order.levels; ++level) {
+        const auto side = [&](float full) { return static_cast<std::size_t>(std::ldexp(full, -level)) + border; };
+        bytes += 4 * side(pixels.x) * side(pixels.y);
+    }
+    return bytes;
+}
+
 }  // namespace
+
+PictureDecoder::Key PictureDecoder::KeyOf(const Order& order) {
+    return {order.sprite->index, order.level,  order.part,
+            order.width,         order.height, order.under ? order.under->index : -1,
+            order.underOpacity};
+}
+
+void PictureDecoder::StartWorkers() {
+    if (!workers_.empty()) return;
+    // SDL_image sets its decoders up on first use, which is not safe from two threads at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+#ifdef __GLIBC__
+    // Pictures are large and short-lived. Left to itself, glibc soon takes them from the heap, and keeps the
+    // memory after they are freed.
+    mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
+#endif
+    for (int i = WorkerCount(); i > 0; --i) workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+}
 
 std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order, bool wait) {
     std::unique_lock lock(mutex_);
-    if (workers_.empty()) {
-        // SDL_image sets its decoders up on first use, which is not safe from two threads at once.
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-#ifdef __GLIBC__
-        // Pictures are large and short-lived. Left to itself, glibc soon takes them from the heap, and keeps the
-        // memory after they are freed.
-        mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
-#endif
-        for (int i = WorkerCount(); i > 0; --i)
-            workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-    }
-    const Key key{order.sprite->index, order.level,  order.part,
-                  order.width,         order.height, order.under ? order.under->index : -1,
-                  order.underOpacity};
+    StartWorkers();
+    const Key key = KeyOf(order);
     const auto emplaced = jobs_.try_emplace(key, Job{.order = order});
     const auto job = emplaced.first;
     if (emplaced.second) {
         queue_.push_back(key);
         changed_.notify_one();
+    } else if (job->second.foreseen && !job->second.started) {
+        // Asked for now, so ahead of what is only foreseen.
+        std::erase(foreseen_, key);
+        queue_.push_back(key);
     }
+    job->second.foreseen = false;
     job->second.unclaimedRounds = 0;
     if (wait) changed_.wait(lock, [&] { return job->second.done.has_value(); });
     if (!job->second.done) return std::nullopt;
@@ -95,21 +120,69 @@ std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order,
 void PictureDecoder::DropUnclaimed() {
     const std::scoped_lock lock(mutex_);
     for (auto job = jobs_.begin(); job != jobs_.end();) {
-        const bool dropped = job->second.done && ++job->second.unclaimedRounds > kUnclaimedRounds;
+        const bool dropped =
+            job->second.done && !job->second.foreseen && ++job->second.unclaimedRounds > kUnclaimedRounds;
         job = dropped ? jobs_.erase(job) : std::next(job);
     }
 }
 
+void PictureDecoder::Foresee(const Order& order) {
+    const std::scoped_lock lock(mutex_);
+    const Key key = KeyOf(order);
+    if (jobs_.contains(key) || ForeseenBytesLocked() + BytesOf(order) > kMostForeseenBytes) return;
+    StartWorkers();
+    jobs_.emplace(key, Job{.order = order, .foreseen = true});
+    foreseen_.push_back(key);
+    changed_.notify_one();
+}
+
+void PictureDecoder::ForgetForeseen(Drop drop) {
+    const std::scoped_lock lock(mutex_);
+    foreseen_.clear();
+    for (auto job = jobs_.begin(); job != jobs_.end();) {
+        const bool kept = job->second.started && (drop == Drop::Soon || !job->second.done);
+        const bool dropped = job->second.foreseen && !kept;
+        job->second.foreseen = false;
+        job = dropped ? jobs_.erase(job) : std::next(job);
+    }
+}
+
+std::size_t PictureDecoder::ForeseenBytes() const {
+    const std::scoped_lock lock(mutex_);
+    return ForeseenBytesLocked();
+}
+
+bool PictureDecoder::IsReady(const Order& order) const {
+    const std::scoped_lock lock(mutex_);
+    const auto job = jobs_.find(KeyOf(order));
+    return job != jobs_.end() && job->second.done;
+}
+
+std::size_t PictureDecoder::ForeseenBytesLocked() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, job] : jobs_) bytes += job.foreseen ? BytesOf(job.order) : 0;
+    return bytes;
+}
+
 void PictureDecoder::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [this] { return !queue_.empty(); })) {
-        const Key key = queue_.front();
-        queue_.pop_front();
-        const Order order = jobs_.at(key).order;
+    // One foreseen picture at a time, since each holds its whole file decoded for a while.
+    const auto canForesee = [this] { return !foreseen_.empty() && !foreseeing_; };
+    while (changed_.wait(lock, stop, [&] { return !queue_.empty() || canForesee(); })) {
+        const bool ahead = queue_.empty();
+        std::deque<Key>& from = ahead ? foreseen_ : queue_;
+        const Key key = from.front();
+        from.pop_front();
+        Job& job = jobs_.at(key);
+        job.started = true;
+        const Order order = job.order;
+        foreseeing_ = foreseeing_ || ahead;
         lock.unlock();
         Pictures pictures = Decode(order);
         lock.lock();
+        // A job is only dropped once done, so it is still there.
         jobs_.at(key).done = std::move(pictures);
+        foreseeing_ = foreseeing_ && !ahead;
         changed_.notify_all();
     }
     // SDL keeps the error text of a thread that it did not start until it is told.

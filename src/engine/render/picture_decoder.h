@@ -46,6 +46,20 @@ public:
     /// Drops what was decoded but not taken for a while, since nothing draws it any more.
     void DropUnclaimed();
 
+    /// Decodes it when nothing that was asked for waits, and keeps it until it is taken or forgotten. Nothing is
+    /// foreseen that would take what is kept so beyond `kMostForeseenBytes`.
+    void Foresee(const Order& order);
+    /// Drops what was foreseen: `Soon` keeps what is decoded, or being decoded, as if it had been asked for, since a
+    /// page that has just opened may still take it.
+    enum class Drop { Now, Soon };
+    void ForgetForeseen(Drop drop);
+    /// What foreseen pictures hold or will, roughly.
+    std::size_t ForeseenBytes() const;
+    /// Whether its pictures are decoded and wait to be taken.
+    bool IsReady(const Order& order) const;
+
+    static constexpr std::size_t kMostForeseenBytes = 32 << 20;
+
 private:
     struct Key {
         int sprite, level;
@@ -58,14 +72,24 @@ private:
         Order order;
         std::optional<Pictures> done;
         int unclaimedRounds = 0;
+        /// Kept until taken or forgotten, rather than dropped when unclaimed.
+        bool foreseen = false;
+        bool started = false;
     };
 
+    static Key KeyOf(const Order& order);
+    void StartWorkers();
     void Work(const std::stop_token& stop);
+    std::size_t ForeseenBytesLocked() const;
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable_any changed_;
     std::map<Key, Job> jobs_;
     std::deque<Key> queue_;
+    /// Taken by the workers once `queue_` is empty.
+    std::deque<Key> foreseen_;
+    /// Whether a worker is decoding one of `foreseen_`.
+    bool foreseeing_ = false;
     /// Last, so that the workers stop before what they use is gone.
     std::vector<std::jthread> workers_;
 };

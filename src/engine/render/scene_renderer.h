@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/render/foresight.h"
 #include "engine/render/glyphs.h"
 #include "engine/render/textures.h"
 
@@ -28,6 +29,7 @@ private:
     SDL_Renderer* renderer_;
     Textures textures_;
     Glyphs glyphs_;
+    Foresight foresight_;
     DrawList shown_;
     DrawList building_;
     int heldFrames_ = 0;

@@ -32,14 +32,14 @@ void TexturePool::GiveUp(SdlPointer<SDL_Texture> texture) {
     if (texture) givenUp_.push_back(std::move(texture));
 }
 
-void TexturePool::Release() {
-    if (givenUp_.empty()) return;
+void TexturePool::Release(std::size_t reserved) {
     std::ranges::move(givenUp_, std::back_inserter(kept_));
     givenUp_.clear();
+    const std::size_t most = kMostKeptBytes - std::min(reserved, kMostKeptBytes);
     std::size_t bytes = 0;
     for (const auto& texture : kept_) bytes += SizeOf(texture).Bytes();
     auto oldest = kept_.begin();
-    for (; oldest != kept_.end() && bytes > kMostKeptBytes; ++oldest) bytes -= SizeOf(*oldest).Bytes();
+    for (; oldest != kept_.end() && bytes > most; ++oldest) bytes -= SizeOf(*oldest).Bytes();
     kept_.erase(kept_.begin(), oldest);
 }
 

@@ -25,8 +25,9 @@ public:
     SdlPointer<SDL_Texture> Take(Size size);
     /// A list already built may still draw it, so it is kept only from the next `Release` on.
     void GiveUp(SdlPointer<SDL_Texture> texture);
-    /// Call once no list shown draws what was given up. The oldest kept go first, beyond a full-screen picture or two.
-    void Release();
+    /// Call once no list shown draws what was given up. The oldest kept go first, beyond a full-screen picture or two
+    /// less what is held ahead elsewhere, `reserved` bytes.
+    void Release(std::size_t reserved);
     /// Makes one of that size ahead, unless one is kept or spare already; true when it did.
     bool MakeSpare(Size size);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "engine/files/files.h"
@@ -15,6 +16,7 @@ constexpr int kPageSide = 2048;
 constexpr std::size_t kMostPages = 4;
 constexpr float kLargestInAtlas = 640;
 constexpr int kIdleFrames = 90;
+constexpr std::size_t kMostFilledBytes = 1920 * 1080 * 4;
 
 /// The smallest halving that is enlarged by at most a quarter, so that a page's opening bounce needs no other.
 int LevelFor(const Sprite& sprite, float pixelsPerUnit, int levels) {
@@ -68,6 +70,7 @@ bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     windowPixelsPerUnit_ = windowPixelsPerUnit;
     waitForPictures_ = waitForPictures;
     pending_ = 0;
+    filledBytes_ = 0;
     ++frame_;
     decoder_.DropUnclaimed();
     std::erase_if(resting_, [this](const auto& seen) { return seen.second.last < frame_ - 1; });
@@ -106,6 +109,10 @@ std::optional<Textures::SmallLevels> Textures::LevelsInAtlas(const Sprite& sprit
 
 const TextureRegion* Textures::InAtlas(Levels& levels, const PictureDecoder::Order& order, int drawn) {
     if (!levels[drawn]) {
+        if (foreseeing_) {
+            decoder_.Foresee(order);
+            return nullptr;
+        }
         const auto pictures = Decoded(order);
         if (!pictures) return nullptr;
         for (int next = order.level; next < kLevels; ++next) {
@@ -126,14 +133,14 @@ const TextureRegion& Textures::OfSprite(const Sprite& sprite, float pixelsPerUni
     const PictureDecoder::Order order{
         .sprite = &sprite, .level = levels->first, .levels = kLevels - levels->first, .bordered = true};
     if (const TextureRegion* region = InAtlas(small_[sprite.index], order, levels->drawn)) return *region;
-    ++pending_;
+    if (!foreseeing_) ++pending_;
     return kNothing;
 }
 
 const TextureRegion* Textures::OfShadowed(const Sprite& sprite, const Sprite& shadow, float opacity,
                                           float pixelsPerUnit) {
     const std::optional<SmallLevels> levels = LevelsInAtlas(sprite, pixelsPerUnit);
-    if (!levels) return nullptr;
+    if (!levels || foreseeing_) return nullptr;
     const ShadowedKey key{sprite.index, shadow.index,
                           static_cast<int>(std::lround(std::clamp(opacity, 0.f, 1.f) * 255))};
     if (!AtRest(key) && !shadowed_.contains(key)) return nullptr;
@@ -176,19 +183,30 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
     for (auto made = singles_.lower_bound({sprite.index}); made != singles_.end() && made->first.sprite == sprite.index;
          ++made) {
         if (!made->second.texture) continue;
-        if (made->first.Serves(wanted)) return drawn(made->second);
+        if (made->first.Serves(wanted)) return foreseeing_ ? kNothing : drawn(made->second);
         other = &made->second;
     }
 
+    const PictureDecoder::Order order{
+        .sprite = &sprite, .part = pixels, .width = wanted.width, .height = wanted.height};
+    if (foreseeing_) {
+        decoder_.Foresee(order);
+        return kNothing;
+    }
     Single& single = singles_[wanted];
     single.lastDrawn = frame_;
-    auto pictures = Decoded({.sprite = &sprite, .part = pixels, .width = wanted.width, .height = wanted.height});
+    // A backdrop's worth a frame, so that a page whose pictures were all decoded ahead does not make the frame of its
+    // tap long.
+    const std::size_t bytes = std::size_t{4} * wanted.width * wanted.height;
+    const bool full = filledBytes_ > 0 && filledBytes_ + bytes > kMostFilledBytes && !waitForPictures_;
+    auto pictures = full ? std::nullopt : Decoded(order);
     if (!pictures && other) return drawn(*other);
     if (!pictures) {
         ++pending_;
         return kNothing;
     }
     Bitmap& bitmap = pictures->front();
+    filledBytes_ += bytes;
     single.texture = CreateForPicture(bitmap.width, bitmap.height, sprite.opaque);
     SDL_UpdateTexture(single.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
     single.coverage = std::move(bitmap.coverage);
@@ -247,19 +265,27 @@ std::optional<PictureDecoder::Pictures> Textures::Decoded(const PictureDecoder::
     return pictures;
 }
 
-void Textures::EndFrame() {
+void Textures::Foresee(const std::function<void()>& draw) {
+    foreseeing_ = true;
+    const std::unique_ptr<bool, void (*)(bool*)> end(&foreseeing_, [](bool* foreseeing) { *foreseeing = false; });
+    draw();
+}
+
+bool Textures::EndFrame() {
     // Not in a frame that draws anything new, as the frame of a tap that opens a page does.
-    if (std::exchange(busy_, false) || pending_ > 0) return;
+    if (std::exchange(busy_, false) || pending_ > 0) return false;
     // Each texture made takes most of a frame: one a frame, and a page only once the last is half full.
     const TexturePool::Size page{.width = kPageSide, .height = kPageSide};
     for (const TexturePool::Size& size :
          {lastPageUsedHeight_ > kPageSide / 2 ? page : TexturePool::Size{}, backdrop_}) {
-        if (pool_.MakeSpare(size)) return;
+        if (pool_.MakeSpare(size)) return false;
     }
+    return true;
 }
 
 void Textures::ReleaseRetired() {
-    pool_.Release();
+    // Pictures decoded ahead take the place of textures kept for reuse.
+    pool_.Release(decoder_.ForeseenBytes());
 }
 
 TextureRegion Textures::AddBordered(const Bitmap& bordered) {

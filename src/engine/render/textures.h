@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -34,8 +35,9 @@ public:
     bool BeginFrame(float windowPixelsPerUnit, bool waitForPictures);
     /// Pictures drawn since `BeginFrame` that are still being decoded.
     int Pending() const { return pending_; }
-    /// Call once the frame's list is built. A frame that drew nothing new makes a texture ahead of need.
-    void EndFrame();
+    /// Call once the frame's list is built. A frame that drew nothing new makes a texture ahead of need; true when
+    /// it had nothing to do.
+    bool EndFrame();
     /// Keeps or frees the textures that were replaced or dropped since the last call. A list that was built before
     /// then still draws them, so call this once it is no longer shown.
     void ReleaseRetired();
@@ -53,6 +55,12 @@ public:
     TextureRegion AddToAtlas(const Bitmap& bitmap);
     /// Grows whenever the atlas is emptied.
     int AtlasGeneration() const { return atlasGeneration_; }
+
+    /// What `draw` draws is only decoded ahead, and kept until it is drawn in earnest: nothing is made, shown or
+    /// waited for.
+    void Foresee(const std::function<void()>& draw);
+    void ForgetForeseen(PictureDecoder::Drop drop) { decoder_.ForgetForeseen(drop); }
+    std::size_t ForeseenBytes() const { return decoder_.ForeseenBytes(); }
 
 private:
     static constexpr int kLevels = 4;
@@ -125,7 +133,10 @@ private:
     TexturePool::Size backdrop_;
     /// Whether this frame created a texture or wrote into the atlas.
     bool busy_ = false;
+    /// What this frame filled into the textures of large pictures.
+    std::size_t filledBytes_ = 0;
     bool waitForPictures_ = false;
+    bool foreseeing_ = false;
     int pending_ = 0;
     /// Last, so that its workers stop first.
     PictureDecoder decoder_;

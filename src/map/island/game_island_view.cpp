@@ -92,8 +92,10 @@ void GameIsLandView::Active() {
     EventManager::Add(Event::UPDATEBOXSTATUS, *this, &GameIsLandView::UpdateBoxStatus);
     EventManager::Add(Event::SHOWISLANDNOCLICK, *this, [this](bool levelStarts) {
         ShowNoClick(levelStarts);
+        if (!levelStarts) return;
         // Left set, it would pass the level that starts now off as won, whatever its outcome.
-        if (levelStarts) PlayMgr().isMoveTargetLevel = false;
+        PlayMgr().isMoveTargetLevel = false;
+        ForgetPages();
     });
     EventManager::Add(Event::UPDATEUSERNAME, *this, &GameIsLandView::UpdateUserName);
     EventManager::Add(Event::CLOSEGUIDETIPS, *this, &GameIsLandView::CloseGuideTips);
@@ -113,6 +115,7 @@ void GameIsLandView::Refresh() {
     GreetNewPlayer();
     AddComponentActive();
     AdaptMixScreen();
+    ForeseePages();
 }
 
 bool GameIsLandView::IsLeaving() const {
@@ -159,6 +162,7 @@ void GameIsLandView::ShowLevelSpine() {
 }
 
 void GameIsLandView::ChageMap() {
+    ForgetPages();
     PageMgr::ShowPage<GameCloudView>().StartScene(WhileAlive(*this, [this] { CloudClose(); }));
 }
 
@@ -166,4 +170,5 @@ void GameIsLandView::CloudClose() {
     InitLevelInfo();
     ShowLevelSpine();
     InitMoveImgPos(true, -1);
+    ForeseePages();
 }

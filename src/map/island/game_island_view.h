@@ -78,6 +78,10 @@ private:
     void AddComponentActive();
     void ClosePiggyBank();
     void AdaptMixScreen();
+    /// Has the pictures of the pages that the buttons open decoded while the island rests.
+    void ForeseePages();
+    /// For the memory that the next island or level needs.
+    void ForgetPages();
     void OnClickMap();
     void OnClickTask();
     void OnClickLuckRoll();

@@ -1,17 +1,22 @@
 #include "cardplay/deal/game_level_manager.h"
 #include "core/managers.h"
+#include "core/resources/asset_path.h"
+#include "core/util/class_name.h"
 #include "data/progress/game_play_manager.h"
 #include "data/tables/cell_text.h"
 #include "data/util/game_util.h"
+#include "engine/render/foresight.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "features/dots/game_red_point_manager.h"
 #include "features/free_coins/game_daily_view.h"
 #include "features/guide/game_guid_manager.h"
+#include "features/piggy/game_piggy_bank_view.h"
 #include "features/settings/game_player_info_view.h"
 #include "features/settings/game_setting_view.h"
 #include "features/shop/game_shop_view.h"
 #include "features/sign_in/game_seven_sign_view.h"
+#include "features/star_rewards/game_star_reward_view.h"
 #include "features/tasks/game_task_manager.h"
 #include "features/tasks/game_task_view.h"
 #include "features/wheel/game_luck_roll_view.h"
@@ -19,6 +24,7 @@
 #include "map/island/game_island_view.h"
 #include "map/island_list/game_map_view.h"
 #include "map/path/open_level.h"
+#include "map/pk/game_king_view.h"
 #include "services/analytics/analytics.h"
 #include "ui/page_mgr.h"
 
@@ -60,6 +66,34 @@ void GameIsLandView::WireButtons() {
     add_button_listener("UILayer/UserInfo/Btn_User", [this] { OnClickUser(); });
     add_button_listener("UILayer/Btn_Setting", [this] { OnClickSetting(); });
     add_button_listener("UILayer/Btn_Vonn", [this] { OnClickVonn(); });
+}
+
+void GameIsLandView::ForeseePages() {
+    // Each button, and the page that it opens. The budget for what is decoded ahead may not hold them all: first the
+    // slow pages whose art is all in their layouts, since the shop and the map wait for what their code adds anyway.
+    const std::pair<std::string_view, const std::string&> opens[] = {
+        {"UILayer/ComponentRightArea/KingItem", ClassName<GameKingView>()},
+        {"UILayer/Btn_LuckRoll", ClassName<GameLuckRollView>()},
+        {"UILayer/goldArea", ClassName<GameShopView>()},
+        {"UILayer/Btn_Map", ClassName<GameMapView>()},
+        {"UILayer/Btn_SevenSign", ClassName<GameSevenSignView>()},
+        {"UILayer/Btn_FreeCoins", ClassName<GameDailyView>()},
+        {"UILayer/Btn_Task", ClassName<GameTaskView>()},
+        {"UILayer/ComponentRightArea/PiggyBankItem", ClassName<GamePiggyBankView>()},
+        {"UILayer/ComponentLeftArea/StarRewardItem", ClassName<GameStarRewardView>()},
+        {"UILayer/UserInfo/Btn_User", ClassName<GamePlayerInfoView>()},
+        {"UILayer/Btn_Setting", ClassName<GameSettingView>()},
+    };
+    std::vector<std::string> layouts;
+    for (const auto& [button, page] : opens) {
+        const Node* node = GetNode().Find(button);
+        if (node && node->IsActive()) layouts.push_back(AssetPath::UIPattro(page));
+    }
+    engine::ForeseePages(GetNode(), std::move(layouts));
+}
+
+void GameIsLandView::ForgetPages() {
+    engine::ForeseePages(GetNode(), {});
 }
 
 void GameIsLandView::UpdateUserName() {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Glyphs;
+class Node;
+class Textures;
+
+/// Pages that `owner` can open, by their layouts. While `owner` is active, their pictures are decoded ahead, a page at
+/// a time in frames with nothing else to do, and kept, so that each page shows at once when it opens; and again a
+/// while after the last, for what has been drawn and given up since. Replaces what was foreseen before.
+void ForeseePages(const Node& owner, std::vector<std::string> layouts);
+
+/// The renderer's side of `ForeseePages`.
+class Foresight {
+public:
+    /// Call once a frame. Draws the next page foreseen for `textures` to decode ahead when the frame is `quiet`, and
+    /// forgets what was decoded ahead once its owner is gone or has foreseen other pages.
+    void Update(Textures& textures, Glyphs& glyphs, bool quiet);
+
+private:
+    static constexpr int kFramesBetweenRounds = 120;
+
+    int generation_ = 0;
+    std::size_t next_ = 0;
+    int restedFrames_ = 0;
+    bool holds_ = false;
+};
+
+}  // namespace engine
