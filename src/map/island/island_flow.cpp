@@ -124,10 +124,12 @@ void GameIsLandView::AutoShowSevenSign() {
 }
 
 void GameIsLandView::GreetNewPlayer() {
+    // A level that has ended, also in records that a download brought, ends the welcome.
+    if (PlayMgr().GetPlayerFirstLevelEnd()) return;
     // A start that ended before the gift's gold landed owes it. Players welcomed before the credits had names are owed
     // nothing, since nothing tells whether theirs landed.
     if (StorageTool::IsSavedTogether(kWelcomeChange)) return PayGift(kWelcomeGold);
-    if (PlayMgr().GetPlayerFirstEnterGame() || PlayMgr().GetPlayerFirstLevelEnd()) return;
+    if (PlayMgr().GetPlayerFirstEnterGame()) return;
     ShowNoClick(true);
     PlayMgr().SaveTogether(
         [this] {
