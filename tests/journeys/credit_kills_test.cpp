@@ -9,6 +9,8 @@ namespace {
 class CreditKills : public KillTest<LiveFeaturesTest> {
 protected:
     static constexpr Progress kBoxPlayer{.level = 9, .gold = 0};
+    static constexpr Progress kNewPlayer{.level = 1, .gold = 0, .tutorial = true};
+    static constexpr int kWelcomeGold = 10000;
     static constexpr int kTaskGold = 10;
     const std::string kStars = kIsland + "ComponentLeftArea/StarRewardItem";
     const std::string kStarRows = "GameStarRewardView/PanelArea/BackGround/rewardScroll/Viewport/Content";
@@ -18,6 +20,12 @@ protected:
         ReplaceAsset("Data/HeldraStarRewardConfig.tsv", "id\tlockNum\trewardType\trewardInfo\n1\t10\t2\t1,500|5,2\n");
         ReplaceAsset("Data/HeldraLuckyRollConfig.tsv",
                      "id\trollData\tcostRollData\n2\t1,300,100|4,2,0\t1,300,100|4,2,0\n");
+    }
+
+    /// Closes the first gift and waits for its gold, which starts level 1.
+    void TakeFirstGift() {
+        Tap("GameFirstGiftView/AdaptArea/playBtn");
+        WaitForPage("GameView");
     }
 
     void CompleteTasks(int wins, int stars) {
@@ -33,6 +41,8 @@ protected:
         Edit edit;
         std::function<void()> open, take;
         Read read;
+        /// What the player does at the next start before the records are read; without it, only the engine starts.
+        std::function<void()> restart;
     };
 
     static bool IsCollected(const Records& records, int taskId) {
@@ -129,6 +139,23 @@ TEST_F(CreditKills, EachRewardIsPaidAndMarkedOrNeitherWhereverTheGameIsKilled) {
          [&](const Records& records) {
              return Outcome{gold(records) > 0, records.game.MapDatas.at(0).BoxDatas.at(0).BoxStatus};
          }},
+        // The welcome pays twice, and the gift's half is marked by nothing in the records but the first half.
+        {"first gift",
+         kNewPlayer,
+         {},
+         {},
+         [this] {
+             Launch();
+             TakeFirstGift();
+         },
+         [&](const Records& records) {
+             return Outcome{gold(records) > kWelcomeGold, records.player.PlayerFirstAnalyticsData->FirstEnterGame};
+         },
+         [this] {
+             Launch();
+             // A welcome that never reached the disk begins again.
+             if (game->RunUntil([this] { return game->Shows("GameFirstGiftView"); }, 2)) TakeFirstGift();
+         }},
     };
     for (const Credit& credit : credits) {
         SCOPED_TRACE(credit.name);
@@ -142,7 +169,7 @@ TEST_F(CreditKills, EachRewardIsPaidAndMarkedOrNeitherWhereverTheGameIsKilled) {
                 Launch();
                 credit.open();
             },
-            credit.take, credit.read);
+            credit.take, credit.read, credit.restart);
     }
 }
 

@@ -1,10 +1,11 @@
 #include "cardplay/deal/game_level_manager.h"
 #include "core/managers.h"
 #include "data/progress/game_play_manager.h"
+#include "data/storage/storage_tool.h"
 #include "driver/lib/island_walker.h"
 #include "driver/lib/level_player.h"
 #include "map/path/open_level.h"
-#include "support/game_test.h"
+#include "support/saves.h"
 
 using testing::Contains;
 using testing::Each;
@@ -13,7 +14,7 @@ using testing::IsSupersetOf;
 
 namespace {
 
-class FirstIsland : public GameTest {
+class FirstIsland : public SavedGameTest {
 protected:
     /// Plays by taps, a lost level again, until the start page of `level` waits.
     void PlayUpTo(int level) {
@@ -47,6 +48,24 @@ TEST_F(FirstIsland, TheWelcomePaysTwiceAndStartsLevelOne) {
     game->Run(3);
     EXPECT_THAT(game->Pages(), testing::ElementsAre("GameIsLandView"));
     EXPECT_EQ(PlayMgr().GetPlayerGoldNum(), gold);
+
+    // Later named changes push out the welcome's first name, then its second.
+    for (int change = 1; change <= 100; ++change) {
+        StorageTool::SaveTogether([] {}, "change " + std::to_string(change));
+        if (change < 99) continue;
+        Restart();
+        game->Run(3);
+        EXPECT_EQ(PlayMgr().GetPlayerGoldNum(), gold) << "after " << change << " changes";
+    }
+}
+
+TEST_F(FirstIsland, AWelcomeThatAnOlderVersionBeganOwesNoGift) {
+    // As a kill before the gift's gold landed leaves it, with nothing to tell whether it landed.
+    LaunchAt({.level = 1, .gold = 10000, .tutorial = true},
+             [](PreparedSave& save) { save.player.PlayerFirstAnalyticsData->FirstEnterGame = true; });
+    game->Run(3);
+    EXPECT_EQ(PlayMgr().GetPlayerGoldNum(), 10000);
+    EXPECT_THAT(game->Pages(), testing::ElementsAre("GameIsLandView"));
 }
 
 TEST_F(FirstIsland, ANewcomerIsCarriedToTheSecondIslandAcrossARestart) {

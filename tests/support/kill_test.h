@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <memory>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,7 +29,9 @@ protected:
     /// From the save that `Prepare` left, runs `open` and then `take` in a child process, killed just before the n-th
     /// write of a save file or just after it has replaced the file, for n = 0, 1, ... until `take` ends first. After
     /// each, a new start reads the records: a reward must be paid and marked, or neither, and both once `take` ends.
-    void KillAtEveryWrite(const std::function<void()>& open, const std::function<void()>& take, const Read& read) {
+    /// A reward that the game pays on screen after a start is read after `restart`, which goes on from the start.
+    void KillAtEveryWrite(const std::function<void()>& open, const std::function<void()>& take, const Read& read,
+                          const std::function<void()>& restart = {}) {
         namespace fs = std::filesystem;
         this->Quit();
         const fs::path saved = this->folder / "saved";
@@ -41,7 +44,7 @@ protected:
             fs::remove_all(this->config.dataFolder);
             fs::copy(saved, this->config.dataFolder, fs::copy_options::recursive);
             const bool isDone = RunUntilKilled(open, take, kill);
-            const Outcome outcome = read(Load());
+            const Outcome outcome = read(Load(restart));
             EXPECT_EQ(outcome.isPaid, outcome.isMarked) << (outcome.isPaid ? "paid and still open" : "lost");
             EXPECT_TRUE(!isDone || (outcome.isPaid && outcome.isMarked)) << "the reward was not taken";
             if (isDone || testing::Test::HasFatalFailure()) return;
@@ -49,8 +52,9 @@ protected:
     }
 
 private:
-    Records Load() {
+    Records Load(const std::function<void()>& restart = {}) {
         this->StartEngine();
+        if (restart) restart();
         Records records;
         StorageTool::LoadClassFromLocal(records.player);
         StorageTool::LoadClassFromLocal(records.game);
@@ -65,8 +69,9 @@ private:
         if (child == 0) {
             try {
                 open();
-                StorageTool::SetWriteFault([left = kill](WriteStep step) mutable {
-                    if ((step == WriteStep::Open || step == WriteStep::SyncFolder) && left-- == 0) raise(SIGKILL);
+                // The queue copies the fault for each write, so the count lives outside it.
+                StorageTool::SetWriteFault([left = std::make_shared<int>(kill)](WriteStep step) {
+                    if ((step == WriteStep::Open || step == WriteStep::SyncFolder) && (*left)-- == 0) raise(SIGKILL);
                     return 0;
                 });
                 take();

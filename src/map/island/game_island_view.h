@@ -121,6 +121,8 @@ private:
     void GreetNewPlayer();
     void FirstGift();
     void CreateAniGold(int num);
+    /// The gift's gold, unless it has been paid.
+    void PayGift(int num);
     void PayGold(int num);
 
     int mapId_ = 0;  ///< The island that the page was built for.

@@ -8,6 +8,7 @@
 #include "core/managers.h"
 #include "core/timers/timer_mgr.h"
 #include "data/progress/game_play_manager.h"
+#include "data/storage/storage_tool.h"
 #include "data/tables/rows.h"
 #include "data/util/game_util.h"
 #include "engine/widgets/image.h"
@@ -32,6 +33,10 @@ using enum GuideStep;
 
 /// Paid twice: when the island first shows, and out of the gift.
 constexpr int kWelcomeGold = 10000;
+/// The names of the two welcome credits, by which a start knows that the second is owed. Of the names kept, the first
+/// is the older and is forgotten first, so a paid gift is never owed again.
+constexpr std::string_view kWelcomeChange = "welcome gold 1";
+constexpr std::string_view kGiftChange = "welcome gold 2";
 constexpr int kFirstLevel = 1;
 constexpr float kPauseSeconds = 1;
 constexpr float kGoldFlightSeconds = 1;
@@ -119,12 +124,19 @@ void GameIsLandView::AutoShowSevenSign() {
 }
 
 void GameIsLandView::GreetNewPlayer() {
-    if (PlayMgr().GetPlayerFirstEnterGame() || PlayMgr().GetPlayerFirstLevelEnd()) return;
+    // A level that has ended, also in records that a download brought, ends the welcome.
+    if (PlayMgr().GetPlayerFirstLevelEnd()) return;
+    // A start that ended before the gift's gold landed owes it. Players welcomed before the credits had names are owed
+    // nothing, since nothing tells whether theirs landed.
+    if (StorageTool::IsSavedTogether(kWelcomeChange)) return PayGift(kWelcomeGold);
+    if (PlayMgr().GetPlayerFirstEnterGame()) return;
     ShowNoClick(true);
-    PlayMgr().SaveTogether([this] {
-        PlayMgr().SetPlayerFirstEnterGame();
-        PayGold(kWelcomeGold);
-    });
+    PlayMgr().SaveTogether(
+        [this] {
+            PlayMgr().SetPlayerFirstEnterGame();
+            PayGold(kWelcomeGold);
+        },
+        kWelcomeChange);
     TimerMgr::Instance().AddTimer(*this, TimerName::kGiftTime, kPauseSeconds,
                                   [] { PageMgr::ShowPage<GameFirstGiftView>(); });
 }
@@ -140,10 +152,15 @@ void GameIsLandView::CreateAniGold(int num) {
         .Ease(Ease::InOutSine)
         .Then([this, &label, num] {
             GoldLabel::Recycle(label);
-            PayGold(num);
+            PayGift(num);
             if (IsLeaving()) return;
             if (GameStartView* start = ShowStartPage(kFirstLevel)) start->OnClickPlay();
         });
+}
+
+void GameIsLandView::PayGift(int num) {
+    if (StorageTool::IsSavedTogether(kGiftChange)) return;
+    PlayMgr().SaveTogether([this, num] { PayGold(num); }, kGiftChange);
 }
 
 void GameIsLandView::PayGold(int num) {
