@@ -53,13 +53,15 @@ protected:
 
     /// How many rectangles a frame draws for a card over its shadow, as a card's layout draws them.
     /// A `busy` frame writes another picture into the atlas first.
-    std::size_t Rectangles(float shadowOpacity, std::optional<Vec2> cardAt, bool still, bool busy = false) {
+    std::size_t Rectangles(float shadowOpacity, std::optional<Vec2> cardAt, bool still, bool busy = false,
+                           float scale = 1) {
         DrawList list;
         list.Clear();
         list.SetClip({{-1e6f, -1e6f}, {1e6f, 1e6f}});
         textures.BeginFrame(1, still);
         if (busy) textures.AddToAtlas(Bitmap(1, 1));
         Painter painter(list, textures, glyphs);
+        painter.transform = Transform::From({}, 0, Vec2(scale));
         const Rect around = Rect::Around({}, shadow->size);
         painter.DrawSliced(*shadow, around, kWhite.WithAlpha(shadowOpacity), around, true);
         if (cardAt) {
@@ -71,8 +73,10 @@ protected:
         if (list.VertexCount() == 6) {
             // One rectangle, where the shadow lies.
             const auto& corners = list.Vertices();
-            EXPECT_EQ(Vec2(corners[0].position.x, corners[0].position.y), list.ToWindow(around.min));
-            EXPECT_EQ(Vec2(corners[2].position.x, corners[2].position.y), list.ToWindow(around.max));
+            EXPECT_EQ(Vec2(corners[0].position.x, corners[0].position.y),
+                      list.ToWindow(painter.transform * around.min));
+            EXPECT_EQ(Vec2(corners[2].position.x, corners[2].position.y),
+                      list.ToWindow(painter.transform * around.max));
         }
         return list.VertexCount() / 6;
     }
@@ -123,6 +127,17 @@ TEST_F(ShadowedPictures, AFadingShadowIsDrawnApartUntilItHasKeptItsOpacityInAQui
         rectangles = Rectangles(0.8f, Vec2(), false);
         // Never pending: while the one picture is made, the two are drawn as before.
         EXPECT_EQ(textures.Pending(), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(rectangles, 1u);
+}
+
+TEST_F(ShadowedPictures, ACardAtRestDrawnSmallerGetsThatHalvingOfTheOnePictureToo) {
+    ASSERT_EQ(Rectangles(1, Vec2(), true), 1u);
+    // Only the halving drawn was made; a smaller one is made when it is drawn, meanwhile the two apart.
+    std::size_t rectangles = 9;
+    for (int frame = 0; frame < 500 && rectangles != 1; ++frame) {
+        rectangles = Rectangles(1, Vec2(), false, false, 0.5f);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(rectangles, 1u);

@@ -115,7 +115,7 @@ const TextureRegion* Textures::InAtlas(Levels& levels, const PictureDecoder::Ord
         }
         const auto pictures = Decoded(order);
         if (!pictures) return nullptr;
-        for (int next = order.level; next < kLevels; ++next) {
+        for (int next = order.level; next < order.level + order.levels; ++next) {
             if (levels[next]) continue;
             levels[next] = AddBordered((*pictures)[next - order.level]);
             levels[next]->texels = Vec2(kPageSide);
@@ -147,9 +147,10 @@ const TextureRegion* Textures::OfShadowed(const Sprite& sprite, const Sprite& sh
     // One a frame, and none in a frame that writes other pictures into the atlas, such as the frames of a deal.
     Levels& made = shadowed_[key];
     if (!made[levels->drawn] && busy_ && !waitForPictures_) return nullptr;
+    // Only down to the halving drawn: a card at rest needs no other, and the atlas has room for fewer.
     const PictureDecoder::Order order{.sprite = &sprite,
                                       .level = levels->first,
-                                      .levels = kLevels - levels->first,
+                                      .levels = levels->drawn - levels->first + 1,
                                       .bordered = true,
                                       .under = &shadow,
                                       .underOpacity = key.opacity};
