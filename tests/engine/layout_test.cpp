@@ -1,6 +1,9 @@
 #include "support/layout_test.h"
 
+#include <future>
+
 #include "engine/anim/rig.h"
+#include "engine/layout/layout.h"
 #include "engine/render/text_layout.h"
 #include "engine/widgets/text.h"
 
@@ -37,6 +40,20 @@ TEST_F(Layouts, AnIncludeTakesParametersOverridesAndChildren) {
     EXPECT_EQ(page.Get<Text>("one").GetText(), "Hello you");
     EXPECT_EQ(page.At("one").Size(), Vec2(30, 20));
     EXPECT_TRUE(page.Find("one/extra"));
+}
+
+TEST_F(Layouts, ALayoutReadOnAnotherThreadIsMadeOnceLoaded) {
+    ReplaceAsset("Test/Piece.xml", R"(<Text name="piece" size="10 10" text="${greeting:Hello} ${who}"/>)");
+    ReplaceAsset("Test/Ahead.xml", R"(<Node name="Page"><Include name="one" src="Test/Piece" who="you"/></Node>)");
+    Show(R"(<Node name="Page"/>)");
+    EXPECT_FALSE(Layout::IsLoaded("Test/Ahead"));
+    auto read = std::async(std::launch::async, &Layout::Read, std::string("Test/Ahead"));
+    const Layout* layout = Layout::Load("Test/Ahead", [&] { return read.get(); });
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(Layout::IsLoaded("Test/Ahead"));
+    EXPECT_EQ(layout->Prototype().Get<Text>("one").GetText(), "Hello you");
+    // Once loaded, what is read again is not used.
+    EXPECT_EQ(Layout::Load("Test/Ahead", [] { return std::optional<XmlElement>(); }), layout);
 }
 
 TEST_F(Layouts, AFaultNamesFileLineAndReason) {

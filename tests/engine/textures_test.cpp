@@ -142,10 +142,19 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
     Node& island = Node::Create("island");
     ForeseePages(island, {"GUI/Pattros/UIPattros/GameSettingView", "GUI/Pattros/UIPattros/GameShopView"});
     EXPECT_EQ(frame(false), 0u) << "a busy frame foresees nothing";
-    const std::size_t settings = frame(true);
+    // A layout not loaded yet is read on another thread, its tree made in a quiet frame and drawn in the next.
+    const auto firstRead = [&](std::size_t before) {
+        std::size_t bytes = before;
+        for (int rest = 0; rest < 2000 && bytes == before; ++rest) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            bytes = frame(true);
+        }
+        return bytes;
+    };
+    const std::size_t settings = firstRead(0);
     EXPECT_GT(settings, 0u);
-    const std::size_t both = frame(true);
-    EXPECT_GT(both, settings) << "a page a frame";
+    const std::size_t both = firstRead(settings);
+    EXPECT_GT(both, settings) << "a page at a time";
     // Taken, as when the pages have opened, they are foreseen again after a while.
     textures.ForgetForeseen(PictureDecoder::Drop::Now);
     for (int rest = 0; rest < 2000 && frame(true) < both; ++rest)

@@ -32,6 +32,9 @@ public:
         return (assets[std::string(path)] = std::move(asset)).get();
     }
 
+    /// Whether `Load` has read it, or found it missing.
+    static bool IsLoaded(std::string_view path) { return Global<AssetCache>().assets_.contains(path); }
+
 private:
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_;
 };

@@ -90,11 +90,25 @@ private:
 };
 
 const Layout* Layout::Load(std::string_view path) {
-    return AssetCache<Layout>::Load(path, [](const std::string& name) -> std::unique_ptr<Layout> {
-        auto root = ReadXmlAsset(name);
+    return Load(path, [&] { return Read(std::string(path)); });
+}
+
+const Layout* Layout::Load(std::string_view path, const std::function<std::optional<XmlElement>()>& read) {
+    return AssetCache<Layout>::Load(path, [&](const std::string&) -> std::unique_ptr<Layout> {
+        const auto root = read();
         if (!root) return nullptr;
-        return std::make_unique<Layout>(LayoutReader::ReadNode(ExpandLayout(std::move(*root))));
+        return std::make_unique<Layout>(LayoutReader::ReadNode(*root));
     });
+}
+
+std::optional<XmlElement> Layout::Read(const std::string& path) {
+    auto root = ReadXmlAsset(path);
+    if (!root) return std::nullopt;
+    return ExpandLayout(std::move(*root));
+}
+
+bool Layout::IsLoaded(std::string_view path) {
+    return AssetCache<Layout>::IsLoaded(path);
 }
 
 Node& Instantiate(std::string_view path, Node& parent) {

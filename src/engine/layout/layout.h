@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/layout/xml.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -15,6 +18,12 @@ public:
 
     /// Null, and a fault, when the file is missing or broken.
     static const Layout* Load(std::string_view path);
+    /// `Load` in two steps: `read` gives what `Read` read, if the layout is not loaded yet, and only the tree is made
+    /// here. `Read` touches no scene, so it may run on another thread.
+    static const Layout* Load(std::string_view path, const std::function<std::optional<XmlElement>()>& read);
+    /// The file with its includes. Throws `AssetError`.
+    static std::optional<XmlElement> Read(const std::string& path);
+    static bool IsLoaded(std::string_view path);
 
     /// A new copy of its tree, as the last child of `parent`.
     Node& Instantiate(Node& parent) const { return prototype_->CopyTo(parent); }

@@ -1,5 +1,6 @@
 #include "engine/render/foresight.h"
 
+#include <chrono>
 #include <utility>
 
 #include "engine/anim/rig.h"
@@ -67,6 +68,19 @@ void Foresight::Update(Textures& textures, Glyphs& glyphs, bool quiet) {
         if (++restedFrames_ < kFramesBetweenRounds) return;
         restedFrames_ = 0;
         next_ = 0;
+    }
+    if (read_.valid()) {
+        // Made once read, whichever pages are foreseen by then.
+        if (read_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        auto read = std::move(read_);
+        Layout::Load(readPath_, [&] { return read.get(); });
+        return;
+    }
+    if (!Layout::IsLoaded(foreseen.layouts[next_])) {
+        // Reading a layout takes most of a millisecond, and making its tree a few tenths.
+        readPath_ = foreseen.layouts[next_];
+        read_ = std::async(std::launch::async, &Layout::Read, readPath_);
+        return;
     }
     holds_ = true;
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/layout/xml.h"
 
 namespace engine {
 
@@ -19,12 +23,15 @@ void ForeseePages(const Node& owner, std::vector<std::string> layouts);
 class Foresight {
 public:
     /// Call once a frame. Draws the next page foreseen for `textures` to decode ahead when the frame is `quiet`, and
-    /// forgets what was decoded ahead once its owner is gone or has foreseen other pages.
+    /// forgets what was decoded ahead once its owner is gone or has foreseen other pages. A page's layout that is not
+    /// loaded yet is read on another thread first, and its tree made in a quiet frame of its own.
     void Update(Textures& textures, Glyphs& glyphs, bool quiet);
 
 private:
     static constexpr int kFramesBetweenRounds = 120;
 
+    std::string readPath_;
+    std::future<std::optional<XmlElement>> read_;
     int generation_ = 0;
     std::size_t next_ = 0;
     int restedFrames_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -108,7 +109,7 @@ std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order,
         std::erase(foreseen_, key);
         queue_.push_back(key);
     }
-    job->second.foreseen = false;
+    if (std::exchange(job->second.foreseen, false)) foreseenBytes_ -= BytesOf(job->second.order);
     job->second.unclaimedRounds = 0;
     if (wait) changed_.wait(lock, [&] { return job->second.done.has_value(); });
     if (!job->second.done) return std::nullopt;
@@ -129,8 +130,10 @@ void PictureDecoder::DropUnclaimed() {
 void PictureDecoder::Foresee(const Order& order) {
     const std::scoped_lock lock(mutex_);
     const Key key = KeyOf(order);
-    if (jobs_.contains(key) || ForeseenBytesLocked() + BytesOf(order) > kMostForeseenBytes) return;
+    const std::size_t bytes = BytesOf(order);
+    if (jobs_.contains(key) || foreseenBytes_ + bytes > kMostForeseenBytes) return;
     StartWorkers();
+    foreseenBytes_ += bytes;
     jobs_.emplace(key, Job{.order = order, .foreseen = true});
     foreseen_.push_back(key);
     changed_.notify_one();
@@ -139,6 +142,7 @@ void PictureDecoder::Foresee(const Order& order) {
 void PictureDecoder::ForgetForeseen(Drop drop) {
     const std::scoped_lock lock(mutex_);
     foreseen_.clear();
+    foreseenBytes_ = 0;
     for (auto job = jobs_.begin(); job != jobs_.end();) {
         const bool kept = job->second.started && (drop == Drop::Soon || !job->second.done);
         const bool dropped = job->second.foreseen && !kept;
@@ -149,19 +153,13 @@ void PictureDecoder::ForgetForeseen(Drop drop) {
 
 std::size_t PictureDecoder::ForeseenBytes() const {
     const std::scoped_lock lock(mutex_);
-    return ForeseenBytesLocked();
+    return foreseenBytes_;
 }
 
 bool PictureDecoder::IsReady(const Order& order) const {
     const std::scoped_lock lock(mutex_);
     const auto job = jobs_.find(KeyOf(order));
     return job != jobs_.end() && job->second.done;
-}
-
-std::size_t PictureDecoder::ForeseenBytesLocked() const {
-    std::size_t bytes = 0;
-    for (const auto& [key, job] : jobs_) bytes += job.foreseen ? BytesOf(job.order) : 0;
-    return bytes;
 }
 
 void PictureDecoder::Work(const std::stop_token& stop) {

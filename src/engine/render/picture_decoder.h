@@ -80,7 +80,6 @@ private:
     static Key KeyOf(const Order& order);
     void StartWorkers();
     void Work(const std::stop_token& stop);
-    std::size_t ForeseenBytesLocked() const;
 
     mutable std::mutex mutex_;
     std::condition_variable_any changed_;
@@ -88,6 +87,8 @@ private:
     std::deque<Key> queue_;
     /// Taken by the workers once `queue_` is empty.
     std::deque<Key> foreseen_;
+    /// What the jobs still foreseen hold or will.
+    std::size_t foreseenBytes_ = 0;
     /// Whether a worker is decoding one of `foreseen_`.
     bool foreseeing_ = false;
     /// Last, so that the workers stop before what they use is gone.
