@@ -170,4 +170,16 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
     EXPECT_EQ(frame(true), 0u);
 }
 
+TEST_F(ForeseenPages, AnIslandWithNoButtonShowingForeseesNothingHoweverLongItRests) {
+    Glyphs glyphs(textures_);
+    Foresight foresight;
+    Node& island = Node::Create("island");
+    ForeseePages(island, {});
+    for (int frame = 0; frame < 300; ++frame) {
+        textures_.BeginFrame(1, false);
+        foresight.Update(textures_, glyphs, true);
+    }
+    EXPECT_EQ(textures_.ForeseenBytes(), 0u);
+}
+
 }  // namespace

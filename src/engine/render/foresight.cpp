@@ -63,18 +63,18 @@ void Foresight::Update(Textures& textures, Glyphs& glyphs, bool quiet) {
         next_ = 0;
     }
     if (!current || !quiet) return;
-    if (next_ >= foreseen.layouts.size()) {
-        // Over again once in a while, for what a page drew and gave up since, or took that another page shares.
-        if (++restedFrames_ < kFramesBetweenRounds) return;
-        restedFrames_ = 0;
-        next_ = 0;
-    }
     if (read_.valid()) {
         // Made once read, whichever pages are foreseen by then.
         if (read_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         auto read = std::move(read_);
         Layout::Load(readPath_, [&] { return read.get(); });
         return;
+    }
+    if (next_ >= foreseen.layouts.size()) {
+        // Over again once in a while, for what a page drew and gave up since, or took that another page shares.
+        if (++restedFrames_ < kFramesBetweenRounds || foreseen.layouts.empty()) return;
+        restedFrames_ = 0;
+        next_ = 0;
     }
     if (!Layout::IsLoaded(foreseen.layouts[next_])) {
         // Reading a layout takes most of a millisecond, and making its tree a few tenths.
