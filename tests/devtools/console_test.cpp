@@ -30,8 +30,10 @@ TEST_F(Console, ShowsAndCopiesIdentitiesAndReopensOnItsLastCategory) {
     EXPECT_EQ(LabelOf("版本"), "1.6.1");
     EXPECT_TRUE(game->Find(Row("版本", "/_bg")));
     EXPECT_FALSE(game->Find(Row("ZAL_UID", "/_bg")));
+    const std::string deviceId = ZAL::ZALConfig::ZAL_DEVICE_ID();
+    EXPECT_EQ(LabelOf("DeviceID"), deviceId.substr(0, 4) + "****") << "the id that signs in is never shown whole";
     Press("DeviceID");
-    EXPECT_EQ(engine::Desktop::Clipboard(), ZAL::ZALConfig::ZAL_DEVICE_ID());
+    EXPECT_EQ(engine::Desktop::Clipboard(), deviceId);
 
     Tap("CheatRoot/Main/Categories/广告");
     Tap("CheatRoot/Main/ButtonClose");

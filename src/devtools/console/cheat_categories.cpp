@@ -12,16 +12,27 @@ namespace OrloFramework {
 using AD::ADUnit;
 using ZAL::ZALConfig;
 
+namespace {
+
+/// The device id signs the player in, so the console shows only enough of it to tell devices apart.
+std::string MaskedDeviceId() {
+    constexpr std::size_t kShown = 4;
+    const std::string id = ZALConfig::ZAL_DEVICE_ID();
+    return id.size() <= kShown ? std::string(id.size(), '*') : id.substr(0, kShown) + "****";
+}
+
+}  // namespace
+
 void MainCategory_GameInfo::InitCategory(CheatController& controller) {
-    const auto addCopyable = [&](const char* title, std::string (*get)()) {
-        controller.AddMainTask(Category, title).AppendLabel(get).AppendButton("复制", [get](CheatTask&) {
-            engine::Desktop::SetClipboard(get());
+    const auto addCopyable = [&](const char* title, std::string (*show)(), std::string (*copy)()) {
+        controller.AddMainTask(Category, title).AppendLabel(show).AppendButton("复制", [copy](CheatTask&) {
+            engine::Desktop::SetClipboard(copy());
         });
     };
     controller.AddMainTask(Category, "版本").AppendLabel([] { return GameConstConfig::VersionStr; });
     controller.AddMainTask(Category, "ZAL_UID").AppendLabel(ZALConfig::ZAL_UID);
-    addCopyable("DeviceID", ZALConfig::ZAL_DEVICE_ID);
-    addCopyable("AppID", ZALConfig::ZAL_X_APP_ID);
+    addCopyable("DeviceID", MaskedDeviceId, ZALConfig::ZAL_DEVICE_ID);
+    addCopyable("AppID", ZALConfig::ZAL_X_APP_ID, ZALConfig::ZAL_X_APP_ID);
 }
 
 void MainCategory_AD::InitCategory(CheatController& controller) {
