@@ -1,6 +1,7 @@
 #include "core/managers.h"
 #include "data/progress/game_play_manager.h"
 #include "data/storage/game_storage_manager.h"
+#include "engine/widgets/text.h"
 #include "support/saves.h"
 
 namespace {
@@ -70,6 +71,10 @@ TEST_F(SettingsPages, ANameIsKeptAsTypedUnlessItIsEmpty) {
     Rename(longName);
     // Whole letters: a cut inside one would decode as a replacement letter and pass a count.
     EXPECT_EQ(PlayMgr().playerInfo.PlayerName, kept);
+    // On the island the longest name stays one readable line, cut short, rather than wrapping into small print.
+    auto& shown = game->At("GameIsLandView/UILayer/UserInfo/userBack/userName").Get<engine::Text>();
+    EXPECT_GE(shown.ShownFontSize(), shown.style.minFontSize);
+    EXPECT_GT(shown.style.minFontSize, 0);
 
     Rename("<b>{0}%s 海");
     Rename("");
