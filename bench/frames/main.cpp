@@ -55,6 +55,8 @@ void FrameRows(const std::string& name) {
     if (frames.at("frames") == 0) return fmt::print("| {} | | not reached | MISSED |\n", what);
     Row(what + ": logic and draw list, median", "0.5 ms", frames.at("logic_median"), 0.5, "ms");
     Row(what + ": logic and draw list, 99th percentile", "2 ms", frames.at("logic_p99"), 2, "ms");
+    fmt::print("| {}: the same, in the main thread's processor time | | {:.3g} ms | |\n", what,
+               frames.at("logic_processor_p99"));
     if (!drawn) return;
     const double bareDrawn = (before + BareDrawnMs()) / 2;
     Row(what + ": drawn frame / bare loop", "1.25", frames.at("drawn_median") / bareDrawn, 1.25, "");

@@ -1,10 +1,24 @@
 #include "sampler.h"
 
+#include <ctime>
+
+namespace {
+
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
 void Sampler::Frame() {
+    const double processor = ThreadMilliseconds();
     const auto start = std::chrono::steady_clock::now();
     game_.RunFrames(1);
     window_.BuildDrawList();
     logic.push_back(MillisecondsSince(start));
+    logicProcessor.push_back(ThreadMilliseconds() - processor);
     window_.Submit();
     window_.Finish();
     window_.Present();

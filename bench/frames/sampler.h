@@ -25,6 +25,8 @@ public:
     bool ShowsEverything() const { return window_.ShowsEverything(); }
 
     std::vector<double> logic;  ///< Milliseconds.
+    /// The main thread's processor time in the same part, which a loaded machine disturbs less than the wall clock.
+    std::vector<double> logicProcessor;
     std::vector<double> drawn;
 
 private:

@@ -69,7 +69,7 @@ protected:
             painter.DrawSliced(*face, card, kWhite, card);
         }
         painter.DrawWaiting();
-        textures.EndFrame();
+        textures.EndFrame(false);
         if (list.VertexCount() == 6) {
             // One rectangle, where the shadow lies.
             const auto& corners = list.Vertices();

@@ -50,10 +50,10 @@ TEST_F(TexturesOnSoftware, ThePageMadeAheadCountsOnlyOnceTheAtlasTakesIt) {
     for (int page = 0; page < 5; ++page) {
         // A quiet frame, which makes the next page ahead.
         ASSERT_FALSE(textures_.BeginFrame(1, false)) << page;
-        textures_.EndFrame();
+        textures_.EndFrame(true);
         ASSERT_FALSE(textures_.BeginFrame(1, false)) << page;
         pages.push_back(textures_.AddToAtlas(tall).texture);
-        textures_.EndFrame();
+        textures_.EndFrame(true);
     }
     ASSERT_EQ(std::set(pages.begin(), pages.end()).size(), 5u);
 
@@ -62,6 +62,17 @@ TEST_F(TexturesOnSoftware, ThePageMadeAheadCountsOnlyOnceTheAtlasTakesIt) {
     EXPECT_EQ(textures_.AtlasGeneration(), generation + 1);
     // The list shown draws the emptied pages until they are released.
     for (int page = 0; page < 2; ++page) EXPECT_EQ(std::ranges::count(pages, textures_.AddToAtlas(tall).texture), 0);
+}
+
+TEST_F(TexturesOnSoftware, NothingIsMadeAheadWhileNoPageCanOpen) {
+    // More than half a page, after which a quiet frame makes the next ahead.
+    textures_.BeginFrame(1, false);
+    textures_.AddToAtlas(Bitmap(2046, 1100));
+    EXPECT_FALSE(textures_.EndFrame(true)) << "a busy frame";
+    textures_.BeginFrame(1, false);
+    EXPECT_TRUE(textures_.EndFrame(false)) << "as in a level, nothing to do";
+    textures_.BeginFrame(1, false);
+    EXPECT_FALSE(textures_.EndFrame(true)) << "as on the island, a page made ahead";
 }
 
 TEST_F(TexturesOnSoftware, PicturesDecodedAheadTakeThePlaceOfTexturesKeptForReuse) {
@@ -141,6 +152,7 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
 
     Node& island = Node::Create("island");
     ForeseePages(island, {"GUI/Pattros/UIPattros/GameSettingView", "GUI/Pattros/UIPattros/GameShopView"});
+    EXPECT_TRUE(PagesMayOpen());
     EXPECT_EQ(frame(false), 0u) << "a busy frame foresees nothing";
     // A layout not loaded yet is read on another thread, its tree made in a quiet frame and drawn in the next.
     const auto firstRead = [&](std::size_t before) {
@@ -163,6 +175,7 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
 
     // Hidden, its pages are forgotten, and foreseen again once it shows; destroyed, as when a level starts, too.
     island.SetActive(false);
+    EXPECT_FALSE(PagesMayOpen());
     EXPECT_EQ(frame(true), 0u);
     island.SetActive(true);
     EXPECT_GT(frame(true), 0u);
@@ -175,6 +188,7 @@ TEST_F(ForeseenPages, AnIslandWithNoButtonShowingForeseesNothingHoweverLongItRes
     Foresight foresight;
     Node& island = Node::Create("island");
     ForeseePages(island, {});
+    EXPECT_FALSE(PagesMayOpen());
     for (int frame = 0; frame < 300; ++frame) {
         textures_.BeginFrame(1, false);
         foresight.Update(textures_, glyphs, true);

@@ -51,6 +51,11 @@ void ForeseePages(const Node& owner, std::vector<std::string> layouts) {
     foreseen = {.owner = &owner, .layouts = std::move(layouts), .generation = foreseen.generation + 1};
 }
 
+bool PagesMayOpen() {
+    const ForeseenPages& foreseen = Global<ForeseenPages>();
+    return foreseen.owner && foreseen.owner->IsActive() && !foreseen.layouts.empty();
+}
+
 void Foresight::Update(Textures& textures, Glyphs& glyphs, bool quiet) {
     const ForeseenPages& foreseen = Global<ForeseenPages>();
     const bool current = foreseen.owner && foreseen.owner->IsActive();

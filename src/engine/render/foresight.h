@@ -18,6 +18,8 @@ class Textures;
 /// a time in frames with nothing else to do, and kept, so that each page shows at once when it opens; and again a
 /// while after the last, for what has been drawn and given up since. Replaces what was foreseen before.
 void ForeseePages(const Node& owner, std::vector<std::string> layouts);
+/// Whether pages are foreseen and their owner shows, so that a tap may open one.
+bool PagesMayOpen();
 
 /// The renderer's side of `ForeseePages`.
 class Foresight {

@@ -22,25 +22,29 @@ Bitmap Thickened(const Bitmap& ink, float radius, int margin) {
     for (int i = 0; i < side * side; ++i)
         brush.push_back(255 * (radius - glm::length(Vec2(i % side - reach, i / side - reach))));
 
-    Bitmap thick(ink.width + 2 * margin, ink.height + 2 * margin);
-    const auto cover = [&](int x, int y, float amount) {
-        Bitmap::Pixel& pixel = thick.At(x + margin, y + margin);
-        if (amount > static_cast<float>(pixel[3])) pixel.fill(static_cast<std::uint8_t>(std::min(amount, 255.f)));
-    };
+    // The most that covers each pixel, kept apart from the pixels so that the brush runs along plain rows: an
+    // outlined letter took half a millisecond written pixel by pixel.
+    const int width = ink.width + 2 * margin;
+    std::vector<float> most(static_cast<std::size_t>(width) * (ink.height + 2 * margin));
+    const auto row = [&](int x, int y) { return &most[static_cast<std::size_t>(y + margin) * width + x + margin]; };
     for (int y = 0; y < ink.height; ++y) {
         for (int x = 0; x < ink.width; ++x) {
             const float coverage = ink.At(x, y)[3];
-            cover(x, y, coverage);
+            *row(x, y) = std::max(*row(x, y), coverage);
             const bool inside =
                 IsSolid(ink, x - 1, y) && IsSolid(ink, x + 1, y) && IsSolid(ink, x, y - 1) && IsSolid(ink, x, y + 1);
             if (coverage == 0 || inside) continue;
-            for (int row = 0; row < side; ++row) {
-                for (int column = 0; column < side; ++column) {
-                    cover(x + column - reach, y + row - reach, brush[row * side + column] + coverage);
-                }
+            for (int line = 0; line < side; ++line) {
+                float* covered = row(x - reach, y + line - reach);
+                const float* stroke = &brush[static_cast<std::size_t>(line) * side];
+                for (int column = 0; column < side; ++column)
+                    covered[column] = std::max(covered[column], stroke[column] + coverage);
             }
         }
     }
+    Bitmap thick(width, ink.height + 2 * margin);
+    for (std::size_t i = 0; i < most.size(); ++i)
+        thick.pixels[i].fill(static_cast<std::uint8_t>(std::min(most[i], 255.f)));
     return thick;
 }
 

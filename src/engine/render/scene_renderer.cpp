@@ -65,7 +65,7 @@ void SceneRenderer::BuildDrawList(Pictures pictures) {
 
     building_.DropHidden();
     complete_ = textures_.Pending() == 0;
-    foresight_.Update(textures_, glyphs_, textures_.EndFrame());
+    foresight_.Update(textures_, glyphs_, textures_.EndFrame(PagesMayOpen()));
     if (!complete_ && heldFrames_ < kLongestHold) {
         ++heldFrames_;
         return;

@@ -272,9 +272,11 @@ void Textures::Foresee(const std::function<void()>& draw) {
     draw();
 }
 
-bool Textures::EndFrame() {
-    // Not in a frame that draws anything new, as the frame of a tap that opens a page does.
+bool Textures::EndFrame(bool pageMayOpen) {
+    // Not in a frame that draws anything new, as the frame of a tap that opens a page does; nor while no page can
+    // open, as in a level, whose frames all move and which makes what it needs as it goes.
     if (std::exchange(busy_, false) || pending_ > 0) return false;
+    if (!pageMayOpen) return true;
     // Each texture made takes most of a frame: one a frame, and a page only once the last is half full.
     const TexturePool::Size page{.width = kPageSide, .height = kPageSide};
     for (const TexturePool::Size& size :

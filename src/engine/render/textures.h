@@ -24,8 +24,8 @@ struct VideoFrame;
 ///
 /// Pictures are decoded on worker threads. Until one is ready, it draws nothing, and counts as pending.
 ///
-/// Its textures come from a `TexturePool`: a frame with nothing else to do makes a spare backdrop, and a spare atlas
-/// page once the last is half full, for the next page to open.
+/// Its textures come from a `TexturePool`: while a tap may open a page, a frame with nothing else to do makes a spare
+/// backdrop, and a spare atlas page once the last is half full, for that page.
 class Textures {
 public:
     explicit Textures(SDL_Renderer* renderer) : pool_(renderer) {}
@@ -35,9 +35,9 @@ public:
     bool BeginFrame(float windowPixelsPerUnit, bool waitForPictures);
     /// Pictures drawn since `BeginFrame` that are still being decoded.
     int Pending() const { return pending_; }
-    /// Call once the frame's list is built. A frame that drew nothing new makes a texture ahead of need; true when
-    /// it had nothing to do.
-    bool EndFrame();
+    /// Call once the frame's list is built. A frame that drew nothing new makes a texture ahead of need, while a tap
+    /// may open a page; true when it had nothing to do.
+    bool EndFrame(bool pageMayOpen);
     /// Keeps or frees the textures that were replaced or dropped since the last call. A list that was built before
     /// then still draws them, so call this once it is no longer shown.
     void ReleaseRetired();
