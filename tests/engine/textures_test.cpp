@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <set>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -172,11 +173,11 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
 
 TEST_F(ForeseenPages, AlsoDecodeWhatTheirCodeShowsThoughTheirLayoutsHideOrLackIt) {
     Node& island = Node::Create("island");
-    const auto foreseenBytes = [&](std::vector<ShownByCode> shown) {
+    const auto foreseenBytes = [&](std::vector<ShownByCode> shown, std::string page = "GameMapView") {
         Textures textures(renderer_.get());
         Glyphs glyphs(textures);
         Foresight foresight;
-        ForeseePages(island, {{"GUI/Pattros/UIPattros/GameMapView", std::move(shown)}});
+        ForeseePages(island, {{"GUI/Pattros/UIPattros/" + page, std::move(shown)}});
         for (int rest = 0; rest < 2000 && textures.ForeseenBytes() == 0; ++rest) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             textures.BeginFrame(1, false);
@@ -195,6 +196,9 @@ TEST_F(ForeseenPages, AlsoDecodeWhatTheirCodeShowsThoughTheirLayoutsHideOrLackIt
     EXPECT_GT(foreseenBytes({{"islandItem"}, {"islandItem/islandIcon", tile}}), pattern);
     // What the layout lacks is a fault of the page's, and foresees nothing.
     EXPECT_EQ(foreseenBytes({{"islandItem/none", tile}}), layout);
+    // Particles, which are born only once their page plays, as the sparkles on the shop's large card.
+    const std::size_t shop = foreseenBytes({}, "GameShopView");
+    EXPECT_GT(foreseenBytes({{"AdaptScreen/CenterArea/bigItem/topInfo/sparkles"}}, "GameShopView"), shop);
     island.Destroy();
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/anim/particles.h"
 #include "engine/anim/rig.h"
 #include "engine/core/global.h"
 #include "engine/core/handle.h"
@@ -25,7 +26,8 @@ struct ForeseenPages {
 
 /// Only pictures: text would be laid out into the atlas.
 bool DrawsPicturesOnly(const Component& component) {
-    return dynamic_cast<const Image*>(&component) || dynamic_cast<const Rig*>(&component);
+    return dynamic_cast<const Image*>(&component) || dynamic_cast<const Rig*>(&component) ||
+           dynamic_cast<const Particles*>(&component);
 }
 
 /// Draws a layout's tree as it is placed at rest, without what its page's code changes.
@@ -35,7 +37,9 @@ void DrawAtRest(const Node& node, const Rect& rect, const Transform& toWorld, Pa
         if (!graphic || !DrawsPicturesOnly(*component)) continue;
         painter.transform = toWorld;
         painter.blend = graphic->blend;
-        Guarded([&] { graphic->Draw(painter, rect); });
+        // Particles are born only once their page plays.
+        const auto* particles = dynamic_cast<const Particles*>(graphic);
+        Guarded([&] { particles ? particles->DrawLargest(painter) : graphic->Draw(painter, rect); });
     }
     for (const auto& child : node.OwnedChildren()) {
         if (!child->IsActiveSelf()) continue;
