@@ -89,6 +89,21 @@ TEST_F(Pictures, AForeseenPictureIsKeptUntilTakenAndServedWithoutADecodeOfItsOwn
     for (int round = 0; round < 200; ++round) decoder.DropUnclaimed();
     EXPECT_FALSE(decoder.IsReady(order));
 
+    // So kept and foreseen again, it is kept as foreseen, without a decode of its own; so kept and then forgotten at
+    // once, as when the next island foresees its own pages, it goes.
+    decoder.Foresee(order);
+    ASSERT_TRUE(waitUntilReady(order));
+    decoder.ForgetForeseen(PictureDecoder::Drop::Soon);
+    back.file = "GUI/Atlas/none.png";
+    decoder.Foresee(order);
+    EXPECT_GT(decoder.ForeseenBytes(), 0u);
+    for (int round = 0; round < 200; ++round) decoder.DropUnclaimed();
+    EXPECT_TRUE(decoder.IsReady(order));
+    decoder.ForgetForeseen(PictureDecoder::Drop::Soon);
+    decoder.ForgetForeseen(PictureDecoder::Drop::Now);
+    EXPECT_FALSE(decoder.IsReady(order));
+    back.file = found->file;
+
     // Nothing is foreseen beyond the budget.
     const int side = 4096;
     ASSERT_GT(std::size_t{4} * side * side, PictureDecoder::kMostForeseenBytes);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <set>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -151,7 +152,7 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
     };
 
     Node& island = Node::Create("island");
-    ForeseePages(island, {"GUI/Pattros/UIPattros/GameSettingView", "GUI/Pattros/UIPattros/GameShopView"});
+    ForeseePages(island, {{"GUI/Pattros/UIPattros/GameSettingView"}, {"GUI/Pattros/UIPattros/GameShopView"}});
     EXPECT_TRUE(PagesMayOpen());
     EXPECT_EQ(frame(false), 0u) << "a busy frame foresees nothing";
     // A layout not loaded yet is read on another thread, its tree made in a quiet frame and drawn in the next.
@@ -181,6 +182,37 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
     EXPECT_GT(frame(true), 0u);
     island.Destroy();
     EXPECT_EQ(frame(true), 0u);
+}
+
+TEST_F(ForeseenPages, AlsoDecodeWhatTheirCodeShowsThoughTheirLayoutsHideOrLackIt) {
+    Node& island = Node::Create("island");
+    const auto foreseenBytes = [&](std::vector<ShownByCode> shown, std::string page = "GameMapView") {
+        Textures textures(renderer_.get());
+        Glyphs glyphs(textures);
+        Foresight foresight;
+        ForeseePages(island, {{"GUI/Pattros/UIPattros/" + page, std::move(shown)}});
+        for (int rest = 0; rest < 2000 && textures.ForeseenBytes() == 0; ++rest) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            textures.BeginFrame(1, false);
+            foresight.Update(textures, glyphs, true);
+        }
+        return textures.ForeseenBytes();
+    };
+    const Sprite* tile = Sprite::Find("GUI/Atlas/GameAllIsland/tile_1");
+    ASSERT_NE(tile, nullptr);
+
+    // The map's tile is a hidden pattern, which its code copies for each island and gives the island's picture.
+    const std::size_t layout = foreseenBytes({});
+    EXPECT_GT(layout, 0u);
+    const std::size_t pattern = foreseenBytes({{"islandItem"}});
+    EXPECT_GT(pattern, layout);
+    EXPECT_GT(foreseenBytes({{"islandItem"}, {"islandItem/islandIcon", tile}}), pattern);
+    // What the layout lacks is a fault of the page's, and foresees nothing.
+    EXPECT_EQ(foreseenBytes({{"islandItem/none", tile}}), layout);
+    // Particles, which are born only once their page plays, as the sparkles on the shop's large card.
+    const std::size_t shop = foreseenBytes({}, "GameShopView");
+    EXPECT_GT(foreseenBytes({{"AdaptScreen/CenterArea/bigItem/topInfo/sparkles"}}, "GameShopView"), shop);
+    island.Destroy();
 }
 
 TEST_F(ForeseenPages, AnIslandWithNoButtonShowingForeseesNothingHoweverLongItRests) {

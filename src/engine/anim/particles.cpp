@@ -122,4 +122,10 @@ void Particles::Draw(Painter& painter, const Rect&) {
     }
 }
 
+void Particles::DrawLargest(Painter& painter) const {
+    if (!recipe_.sprite) return;
+    painter.transform = painter.transform * Transform::From({}, 0, Vec2(recipe_.scale.max));
+    painter.DrawSprite(recipe_.sprite, Rect::Around({}, recipe_.sprite->size), color);
+}
+
 }  // namespace engine

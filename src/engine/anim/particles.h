@@ -13,6 +13,8 @@ class Particles : public Graphic {
 public:
     void Load(Attributes& attributes) override;
     void Draw(Painter& painter, const Rect& rect) override;
+    /// One of its sprites at the largest size at which one is born, as when its pictures are decoded ahead.
+    void DrawLargest(Painter& painter) const;
 
     /// From the start, or on from a pause.
     void Play();

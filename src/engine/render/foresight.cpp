@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/anim/particles.h"
 #include "engine/anim/rig.h"
 #include "engine/core/global.h"
 #include "engine/core/handle.h"
@@ -19,13 +20,14 @@ namespace {
 
 struct ForeseenPages {
     Handle<const Node> owner;
-    std::vector<std::string> layouts;
+    std::vector<ForeseenPage> pages;
     int generation = 0;
 };
 
 /// Only pictures: text would be laid out into the atlas.
 bool DrawsPicturesOnly(const Component& component) {
-    return dynamic_cast<const Image*>(&component) || dynamic_cast<const Rig*>(&component);
+    return dynamic_cast<const Image*>(&component) || dynamic_cast<const Rig*>(&component) ||
+           dynamic_cast<const Particles*>(&component);
 }
 
 /// Draws a layout's tree as it is placed at rest, without what its page's code changes.
@@ -35,7 +37,9 @@ void DrawAtRest(const Node& node, const Rect& rect, const Transform& toWorld, Pa
         if (!graphic || !DrawsPicturesOnly(*component)) continue;
         painter.transform = toWorld;
         painter.blend = graphic->blend;
-        Guarded([&] { graphic->Draw(painter, rect); });
+        // Particles are born only once their page plays.
+        const auto* particles = dynamic_cast<const Particles*>(graphic);
+        Guarded([&] { particles ? particles->DrawLargest(painter) : graphic->Draw(painter, rect); });
     }
     for (const auto& child : node.OwnedChildren()) {
         if (!child->IsActiveSelf()) continue;
@@ -44,26 +48,48 @@ void DrawAtRest(const Node& node, const Rect& rect, const Transform& toWorld, Pa
     }
 }
 
+/// Where the layout places `node` at rest, with its root on `screen`.
+std::pair<Rect, Transform> PlacedAtRest(const Node& node, const Rect& screen) {
+    if (!node.Parent()) return node.PlaceIn(screen);
+    const auto [parentRect, toScreen] = PlacedAtRest(*node.Parent(), screen);
+    const auto [rect, toParent] = node.PlaceIn(parentRect);
+    return {rect, toScreen * toParent};
+}
+
+void DrawShown(const Node& root, const ShownByCode& shown, const Rect& screen, Painter& painter) {
+    const Node* node = root.Find(shown.node);
+    if (!node) return LogError("A page foresees " + shown.node + ", which its layout lacks");
+    const auto [rect, toScreen] = PlacedAtRest(*node, screen);
+    if (!shown.sprite) return DrawAtRest(*node, rect, toScreen, painter);
+    const Image* image = node->TryGet<Image>();
+    if (!image) return LogError("A page foresees a picture at " + shown.node + ", which has no image");
+    painter.transform = toScreen;
+    painter.blend = image->blend;
+    Guarded([&] { image->DrawAs(painter, rect, shown.sprite); });
+}
+
 }  // namespace
 
-void ForeseePages(const Node& owner, std::vector<std::string> layouts) {
+void ForeseePages(const Node& owner, std::vector<ForeseenPage> pages) {
     ForeseenPages& foreseen = Global<ForeseenPages>();
-    foreseen = {.owner = &owner, .layouts = std::move(layouts), .generation = foreseen.generation + 1};
+    foreseen = {.owner = &owner, .pages = std::move(pages), .generation = foreseen.generation + 1};
 }
 
 bool PagesMayOpen() {
     const ForeseenPages& foreseen = Global<ForeseenPages>();
-    return foreseen.owner && foreseen.owner->IsActive() && !foreseen.layouts.empty();
+    return foreseen.owner && foreseen.owner->IsActive() && !foreseen.pages.empty();
 }
 
 void Foresight::Update(Textures& textures, Glyphs& glyphs, bool quiet) {
     const ForeseenPages& foreseen = Global<ForeseenPages>();
     const bool current = foreseen.owner && foreseen.owner->IsActive();
-    if (generation_ != foreseen.generation || !current) {
-        // Pages foreseen no more give up their pictures at once, for what comes next. Once the page that could open
-        // them has gone, they are kept only briefly, for a page that has just opened in its place.
-        const auto drop = generation_ != foreseen.generation ? PictureDecoder::Drop::Now : PictureDecoder::Drop::Soon;
-        if (std::exchange(holds_, false)) textures.ForgetForeseen(drop);
+    const bool renewed = generation_ != foreseen.generation;
+    if (renewed || !current) {
+        // Pages foreseen no more give up their pictures at once, for what comes next, with what was kept for a page
+        // that opened in their owner's place, such as the island before this one. Once the owner has gone, they are
+        // kept only briefly, for a page that has just opened in its place.
+        if (renewed) textures.ForgetForeseen(PictureDecoder::Drop::Now);
+        if (std::exchange(holds_, false) && !renewed) textures.ForgetForeseen(PictureDecoder::Drop::Soon);
         generation_ = foreseen.generation;
         next_ = 0;
     }
@@ -75,21 +101,23 @@ void Foresight::Update(Textures& textures, Glyphs& glyphs, bool quiet) {
         Layout::Load(readPath_, [&] { return read.get(); });
         return;
     }
-    if (next_ >= foreseen.layouts.size()) {
+    if (next_ >= foreseen.pages.size()) {
         // Over again once in a while, for what a page drew and gave up since, or took that another page shares.
-        if (++restedFrames_ < kFramesBetweenRounds || foreseen.layouts.empty()) return;
+        if (++restedFrames_ < kFramesBetweenRounds || foreseen.pages.empty()) return;
         restedFrames_ = 0;
         next_ = 0;
     }
-    if (!Layout::IsLoaded(foreseen.layouts[next_])) {
+    const ForeseenPage& page = foreseen.pages[next_];
+    if (!Layout::IsLoaded(page.layout)) {
         // Reading a layout takes most of a millisecond, and making its tree a few tenths.
-        readPath_ = foreseen.layouts[next_];
+        readPath_ = page.layout;
         read_ = std::async(std::launch::async, &Layout::Read, readPath_);
         return;
     }
     holds_ = true;
 
-    const Layout* layout = Layout::Load(foreseen.layouts[next_++]);
+    ++next_;
+    const Layout* layout = Layout::Load(page.layout);
     if (!layout) return;
     DrawList scratch;
     scratch.Clear();
@@ -101,6 +129,7 @@ void Foresight::Update(Textures& textures, Glyphs& glyphs, bool quiet) {
         const Node& root = layout->Prototype();
         const auto [rect, toScreen] = root.PlaceIn(screen);
         DrawAtRest(root, rect, toScreen, painter);
+        for (const ShownByCode& shown : page.shown) DrawShown(root, shown, screen, painter);
     });
 }
 

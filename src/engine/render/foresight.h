@@ -13,11 +13,26 @@ namespace engine {
 class Glyphs;
 class Node;
 class Textures;
+struct Sprite;
 
-/// Pages that `owner` can open, by their layouts. While `owner` is active, their pictures are decoded ahead, a page at
-/// a time in frames with nothing else to do, and kept, so that each page shows at once when it opens; and again a
-/// while after the last, for what has been drawn and given up since. Replaces what was foreseen before.
-void ForeseePages(const Node& owner, std::vector<std::string> layouts);
+/// What a page's code shows once it opens, which its layout does not: the tree at `node`, a path in the layout, as it
+/// lies there though it be hidden, as a pattern that the code copies is; or, with a `sprite`, only the node's image,
+/// drawn with that sprite.
+struct ShownByCode {
+    std::string node;
+    const Sprite* sprite = nullptr;
+};
+
+/// A page that can be opened: its layout, and what its code shows in it, the first to show first.
+struct ForeseenPage {
+    std::string layout;
+    std::vector<ShownByCode> shown;
+};
+
+/// Pages that `owner` can open. While `owner` is active, their pictures are decoded ahead, a page at a time in frames
+/// with nothing else to do, and kept, so that each page shows at once when it opens; and again a while after the last,
+/// for what has been drawn and given up since. Replaces what was foreseen before.
+void ForeseePages(const Node& owner, std::vector<ForeseenPage> pages);
 /// Whether pages are foreseen and their owner shows, so that a tap may open one.
 bool PagesMayOpen();
 

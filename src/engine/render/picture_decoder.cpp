@@ -75,6 +75,15 @@ std::size_t BytesOf(const PictureDecoder::Order& order) {
     return bytes;
 }
 
+/// Files larger than this, decoded, are decoded ahead one at a time.
+constexpr std::size_t kLargeFileBytes = 4 << 20;
+
+/// Whether decoding it holds a large file whole for a while.
+bool HoldsLargeFile(const PictureDecoder::Order& order) {
+    const Vec2 pixels = order.sprite->size * order.sprite->density;
+    return 4 * static_cast<double>(pixels.x) * pixels.y > kLargeFileBytes;
+}
+
 }  // namespace
 
 PictureDecoder::Key PictureDecoder::KeyOf(const Order& order) {
@@ -110,6 +119,7 @@ std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order,
         queue_.push_back(key);
     }
     if (std::exchange(job->second.foreseen, false)) foreseenBytes_ -= BytesOf(job->second.order);
+    job->second.kept = false;
     job->second.unclaimedRounds = 0;
     if (wait) changed_.wait(lock, [&] { return job->second.done.has_value(); });
     if (!job->second.done) return std::nullopt;
@@ -131,7 +141,18 @@ void PictureDecoder::Foresee(const Order& order) {
     const std::scoped_lock lock(mutex_);
     const Key key = KeyOf(order);
     const std::size_t bytes = BytesOf(order);
-    if (jobs_.contains(key) || foreseenBytes_ + bytes > kMostForeseenBytes) return;
+    const auto job = jobs_.find(key);
+    if (foreseenBytes_ + bytes > kMostForeseenBytes || (job != jobs_.end() && job->second.foreseen)) return;
+    if (job != jobs_.end()) {
+        // Kept a while for a page that has just opened, and foreseen again: kept as foreseen, rather than dropped
+        // as unclaimed. One still to be decoded is left as it is, since it has been asked for.
+        if (job->second.done) {
+            job->second.foreseen = true;
+            job->second.kept = false;
+            foreseenBytes_ += bytes;
+        }
+        return;
+    }
     StartWorkers();
     foreseenBytes_ += bytes;
     jobs_.emplace(key, Job{.order = order, .foreseen = true});
@@ -144,9 +165,11 @@ void PictureDecoder::ForgetForeseen(Drop drop) {
     foreseen_.clear();
     foreseenBytes_ = 0;
     for (auto job = jobs_.begin(); job != jobs_.end();) {
-        const bool kept = job->second.started && (drop == Drop::Soon || !job->second.done);
-        const bool dropped = job->second.foreseen && !kept;
-        job->second.foreseen = false;
+        Job& each = job->second;
+        const bool kept = each.started && (drop == Drop::Soon || !each.done);
+        const bool dropped = (each.foreseen || each.kept) && !kept;
+        each.kept = (each.foreseen || each.kept) && kept;
+        each.foreseen = false;
         job = dropped ? jobs_.erase(job) : std::next(job);
     }
 }
@@ -164,23 +187,27 @@ bool PictureDecoder::IsReady(const Order& order) const {
 
 void PictureDecoder::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    // One foreseen picture at a time, since each holds its whole file decoded for a while.
-    const auto canForesee = [this] { return !foreseen_.empty() && !foreseeing_; };
-    while (changed_.wait(lock, stop, [&] { return !queue_.empty() || canForesee(); })) {
+    // One large file foreseen at a time, since each is held whole, decoded, for a while; small ones beside it.
+    const auto nextForeseen = [this] {
+        return std::ranges::find_if(
+            foreseen_, [this](const Key& key) { return !foreseeingLarge_ || !HoldsLargeFile(jobs_.at(key).order); });
+    };
+    while (changed_.wait(lock, stop, [&] { return !queue_.empty() || nextForeseen() != foreseen_.end(); })) {
         const bool ahead = queue_.empty();
-        std::deque<Key>& from = ahead ? foreseen_ : queue_;
-        const Key key = from.front();
-        from.pop_front();
+        const auto next = ahead ? nextForeseen() : queue_.begin();
+        const Key key = *next;
+        (ahead ? foreseen_ : queue_).erase(next);
         Job& job = jobs_.at(key);
         job.started = true;
         const Order order = job.order;
-        foreseeing_ = foreseeing_ || ahead;
+        const bool large = ahead && HoldsLargeFile(order);
+        foreseeingLarge_ = foreseeingLarge_ || large;
         lock.unlock();
         Pictures pictures = Decode(order);
         lock.lock();
         // A job is only dropped once done, so it is still there.
         jobs_.at(key).done = std::move(pictures);
-        foreseeing_ = foreseeing_ && !ahead;
+        foreseeingLarge_ = foreseeingLarge_ && !large;
         changed_.notify_all();
     }
     // SDL keeps the error text of a thread that it did not start until it is told.

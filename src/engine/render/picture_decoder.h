@@ -50,7 +50,7 @@ public:
     /// foreseen that would take what is kept so beyond `kMostForeseenBytes`.
     void Foresee(const Order& order);
     /// Drops what was foreseen: `Soon` keeps what is decoded, or being decoded, as if it had been asked for, since a
-    /// page that has just opened may still take it.
+    /// page that has just opened may still take it; `Now` drops what was so kept, too.
     enum class Drop { Now, Soon };
     void ForgetForeseen(Drop drop);
     /// What foreseen pictures hold or will, roughly.
@@ -58,7 +58,7 @@ public:
     /// Whether its pictures are decoded and wait to be taken.
     bool IsReady(const Order& order) const;
 
-    static constexpr std::size_t kMostForeseenBytes = 32 << 20;
+    static constexpr std::size_t kMostForeseenBytes = 56 << 20;
 
 private:
     struct Key {
@@ -74,6 +74,8 @@ private:
         int unclaimedRounds = 0;
         /// Kept until taken or forgotten, rather than dropped when unclaimed.
         bool foreseen = false;
+        /// Foreseen, and kept a while once forgotten.
+        bool kept = false;
         bool started = false;
     };
 
@@ -89,8 +91,8 @@ private:
     std::deque<Key> foreseen_;
     /// What the jobs still foreseen hold or will.
     std::size_t foreseenBytes_ = 0;
-    /// Whether a worker is decoding one of `foreseen_`.
-    bool foreseeing_ = false;
+    /// Whether a worker is decoding one of `foreseen_` from a large file.
+    bool foreseeingLarge_ = false;
     /// Last, so that the workers stop before what they use is gone.
     std::vector<std::jthread> workers_;
 };

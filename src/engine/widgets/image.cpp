@@ -42,32 +42,32 @@ bool Image::IsOpaque() const {
     return fillsRect && !material && color.a >= 1 && blend == Blend::Normal && (sprite_ ? sprite_->opaque : plain_);
 }
 
-void Image::Draw(Painter& painter, const Rect& rect) {
+void Image::DrawAs(Painter& painter, const Rect& rect, const Sprite* sprite) const {
     if (material) {
         const Rect inWorld = painter.transform.Bounds(rect);
         painter.transform = {};
         return material->Draw(painter, inWorld, color);
     }
-    if (rect.IsEmpty() || (!sprite_ && !plain_)) return;
-    if (mode == Mode::FillRound) return DrawRound(painter, rect);
+    if (rect.IsEmpty() || (!sprite && !plain_)) return;
+    if (mode == Mode::FillRound) return DrawRound(painter, rect, sprite);
 
     Rect visible = rect;
     if (mode == Mode::FillX) visible.max.x = std::lerp(rect.min.x, rect.max.x, std::clamp(fill, 0.f, 1.f));
     if (mode == Mode::FillY) visible.max.y = std::lerp(rect.min.y, rect.max.y, std::clamp(fill, 0.f, 1.f));
 
-    if (!sprite_) {
+    if (!sprite) {
         painter.DrawSprite(nullptr, visible, color);
     } else if (mode == Mode::Cover) {
-        painter.DrawSprite(sprite_, rect, color, CoveringPart(sprite_->size, rect.Size()));
+        painter.DrawSprite(sprite, rect, color, CoveringPart(sprite->size, rect.Size()));
     } else if (mode == Mode::Fit) {
-        const Vec2 scales = rect.Size() / sprite_->size;
-        painter.DrawSprite(sprite_, Rect::Around(rect.Centre(), sprite_->size * std::min(scales.x, scales.y)), color);
+        const Vec2 scales = rect.Size() / sprite->size;
+        painter.DrawSprite(sprite, Rect::Around(rect.Centre(), sprite->size * std::min(scales.x, scales.y)), color);
     } else {
-        painter.DrawSliced(*sprite_, rect, color, visible, hollow && painter.alpha >= 1);
+        painter.DrawSliced(*sprite, rect, color, visible, hollow && painter.alpha >= 1);
     }
 }
 
-void Image::DrawRound(Painter& painter, const Rect& rect) const {
+void Image::DrawRound(Painter& painter, const Rect& rect, const Sprite* sprite) const {
     constexpr int kEighths = 8;
     const auto vertexAt = [&](Vec2 uv) { return Vertex{rect.min + uv * rect.Size(), uv, color}; };
     const auto rimAt = [&](float turns) {
@@ -81,7 +81,7 @@ void Image::DrawRound(Painter& painter, const Rect& rect) const {
         vertices.push_back(rimAt(std::min(fill, static_cast<float>(eighth) / kEighths)));
         triangles.insert(triangles.end(), {0, eighth, eighth + 1});
     }
-    painter.DrawMesh(sprite_, vertices, triangles);
+    painter.DrawMesh(sprite, vertices, triangles);
 }
 
 }  // namespace engine

@@ -16,7 +16,9 @@ public:
 
     Image() { hit = true; }
     void Load(Attributes& attributes) override;
-    void Draw(Painter& painter, const Rect& rect) override;
+    void Draw(Painter& painter, const Rect& rect) override { DrawAs(painter, rect, sprite_); }
+    /// Draws as it would with `sprite`, as a page's code may set it.
+    void DrawAs(Painter& painter, const Rect& rect, const Sprite* sprite) const;
     bool IsOpaque() const override;
 
     const Sprite* GetSprite() const { return sprite_; }
@@ -38,7 +40,7 @@ public:
     bool hollow = false;
 
 private:
-    void DrawRound(Painter& painter, const Rect& rect) const;
+    void DrawRound(Painter& painter, const Rect& rect, const Sprite* sprite) const;
 
     const Sprite* sprite_ = nullptr;
     bool plain_ = true;

@@ -11,6 +11,7 @@
 #include "core/sound/sound_mgr.h"
 #include "data/rewards/reward_text.h"
 #include "data/tables/cell_text.h"
+#include "data/util/game_util.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "features/dots/red_point_type.h"
@@ -40,6 +41,36 @@ void ReportShown(const HeldraShopConfig& row) {
     Analytics::IAPImp(kShopCategory, IAPManager::PayTypeToID(PayTypeNamed(row.produceId)));
 }
 
+/// With `report`, says which rows it leaves out.
+GameShopView::Listed ListedRows(bool report) {
+    GameShopView::Listed listed;
+    for (const HeldraShopConfig& row : LevelMgr().GetAllShopConfig()) {
+        try {
+            // Despite its name, true lists the row.
+            if (!cell::ToBool(row.hideInShop)) continue;
+            CheckRow(row);
+            auto& group = GoodsType{row.goodsType} == GoodsType::BigCard ? listed.big : listed.small;
+            (cell::ToBool(row.hideInMore) ? listed.hideInMore : group).push_back(row);
+        } catch (const cell::FormatError& error) {
+            if (report)
+                LogError(fmt::format("The shop leaves out row {} of HeldraShopConfig: {}", row.id, error.what()));
+        }
+    }
+    std::ranges::stable_sort(listed.small, std::greater(), &HeldraShopConfig::goodsType);
+    return listed;
+}
+
+constexpr std::string_view kCentre = "AdaptScreen/CenterArea/";
+
+/// The card's pattern in the layout.
+std::string PatternOf(GoodsType type) {
+    switch (type) {
+        case GoodsType::BigCard: return std::string(kCentre) + "bigItem";
+        case GoodsType::VideoCard: return std::string(kCentre) + "videoItem";
+        default: return std::string(kCentre) + "smallItem";
+    }
+}
+
 Node& CopyCard(const Node& pattern, Node& root) {
     Node& card = pattern.CopyTo(root);
     card.SetActive(true);
@@ -51,7 +82,7 @@ Node& CopyCard(const Node& pattern, Node& root) {
 void GameShopView::Awake(Node& go) {
     UIPage::Awake(go);
     SoundMgr::GetInstance().Play2DSound(AudioType::SOpenShop);
-    const std::string centre = "AdaptScreen/CenterArea/";
+    const std::string centre(kCentre);
     Bind(bigItem, centre + "bigItem");
     Bind(smallItem, centre + "smallItem");
     Bind(moreItem, centre + "moreItem");
@@ -75,19 +106,29 @@ void GameShopView::Hide() {
 }
 
 void GameShopView::InitData() {
-    bigConfig = smallConfig = hideInMoreConfig = {};
-    for (const HeldraShopConfig& row : LevelMgr().GetAllShopConfig()) {
-        try {
-            // Despite its name, true lists the row.
-            if (!cell::ToBool(row.hideInShop)) continue;
-            CheckRow(row);
-            Rows& group = GoodsType{row.goodsType} == GoodsType::BigCard ? bigConfig : smallConfig;
-            (cell::ToBool(row.hideInMore) ? hideInMoreConfig : group).push_back(row);
-        } catch (const cell::FormatError& error) {
-            LogError(fmt::format("The shop leaves out row {} of HeldraShopConfig: {}", row.id, error.what()));
+    listed = ListedRows(true);
+    isHaveMore = !listed.hideInMore.empty();
+}
+
+std::vector<ShownByCode> GameShopView::ShownByCode() {
+    const Listed listed = ListedRows(false);
+    std::vector<engine::ShownByCode> shown;
+    const auto card = [&](const HeldraShopConfig& row) {
+        const std::string pattern = PatternOf(GoodsType{row.goodsType});
+        if (std::ranges::none_of(shown, [&](const auto& each) { return each.node == pattern; }))
+            shown.push_back({pattern});
+        for (const auto& [part, sprite] : CardPicturesOf(row)) {
+            if (sprite) shown.push_back({pattern + "/" + std::string(part), sprite});
         }
-    }
-    isHaveMore = !hideInMoreConfig.empty();
+        if (row.rewardInfo == "0") return;
+        for (const PropItem& item : ParseItems(row.rewardInfo)) {
+            shown.push_back({pattern + "/centerInfo/rewardItem/icon", GameUtil::GetItemSprite(item.ItemId)});
+        }
+    };
+    std::ranges::for_each(listed.big, card);
+    std::ranges::for_each(listed.small, card);
+    if (!listed.hideInMore.empty()) shown.push_back({std::string(kCentre) + "moreItem"});
+    return shown;
 }
 
 void GameShopView::InitUI() {
@@ -98,22 +139,21 @@ void GameShopView::InitUI() {
 }
 
 void GameShopView::InitBigItemUI() {
-    for (const HeldraShopConfig& row : bigConfig) {
+    for (const HeldraShopConfig& row : listed.big) {
         AddCard(row);
         ReportShown(row);
     }
 }
 
 void GameShopView::InitSmallItemUI() {
-    std::ranges::stable_sort(smallConfig, std::greater(), &HeldraShopConfig::goodsType);
-    for (const HeldraShopConfig& row : smallConfig) {
+    for (const HeldraShopConfig& row : listed.small) {
         AddCard(row);
         ReportShown(row);
     }
 }
 
 void GameShopView::InitHideInMoreUI() {
-    for (const HeldraShopConfig& row : hideInMoreConfig) AddCard(row);
+    for (const HeldraShopConfig& row : listed.hideInMore) AddCard(row);
 }
 
 void GameShopView::AddCard(const HeldraShopConfig& row) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/tables/feature_rows.h"
+#include "engine/render/foresight.h"
 #include "ui/ui_page.h"
 
 namespace engine {
@@ -17,10 +18,16 @@ public:
     void Awake(engine::Node& go) override;
     void Refresh() override;
     void Hide() override;
+    /// The cards that it opens with, and their pictures.
+    static std::vector<engine::ShownByCode> ShownByCode();
+
+    using Rows = std::vector<HeldraShopConfig>;
+    /// The rows that it lists, in the order shown.
+    struct Listed {
+        Rows big, small, hideInMore;
+    };
 
 private:
-    using Rows = std::vector<HeldraShopConfig>;
-
     void InitData();
     void InitUI();
     void InitBigItemUI();
@@ -33,6 +40,6 @@ private:
 
     engine::Handle<engine::Node> bigItem, smallItem, moreItem, videoItem, bigRoot, smallRoot;
     engine::Handle<engine::ScrollView> scrollRect;
-    Rows bigConfig, smallConfig, hideInMoreConfig;
-    bool isHaveMore = false;  ///< The More card stands in for `hideInMoreConfig`.
+    Listed listed;
+    bool isHaveMore = false;  ///< The More card stands in for `listed.hideInMore`.
 };

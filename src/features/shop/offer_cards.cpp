@@ -41,29 +41,42 @@ std::string_view TipBadge(int tipType) {
     }
 }
 
-void ShowBadge(Node& badge, std::string_view sprite) {
-    badge.SetActive(!sprite.empty());
-    if (!sprite.empty()) badge.Get<Image>().SetSprite(AssetPath::Sprite("GameShop", sprite));
+const Sprite* ShopSprite(std::string_view name) {
+    return name.empty() ? nullptr : Sprite::Load(AssetPath::Sprite("GameShop", name));
 }
 
-void ShowGoods(Image& icon, const HeldraShopConfig& row) {
-    icon.SetSprite("GUI/Atlas/" + row.goodsIcon);
+void SetPictures(const Node& card, const HeldraShopConfig& row) {
+    for (const auto& [part, sprite] : CardPicturesOf(row)) {
+        card.At(part).SetActive(sprite != nullptr);
+        if (sprite) card.Get<Image>(part).SetSprite(sprite);
+    }
 }
 
 }  // namespace
+
+CardPictures CardPicturesOf(const HeldraShopConfig& row) {
+    const Sprite* goods = Sprite::Load("GUI/Atlas/" + row.goodsIcon);
+    switch (GoodsType{row.goodsType}) {
+        case GoodsType::BigCard:
+            return {{"topInfo/goodsIcon", goods},
+                    {"topInfo/goodsDis", ShopSprite(SaleBadge(row.sellType))},
+                    {"topInfo/goodsSign", ShopSprite(TipBadge(row.tipType))}};
+        case GoodsType::VideoCard: return {{"icon", goods}};
+        default: return {{"icon", goods}, {"goodsDis", ShopSprite(SaleBadge(row.sellType))}};
+    }
+}
 
 void PaidOfferCard::Awake() {
     GetNode().Get<Button>("Btn_Buy").onClick.Add(*this, [this] { OnClickPrice(); });
 }
 
-void PaidOfferCard::Fill(const HeldraShopConfig& row, const Parts& parts) {
+void PaidOfferCard::Fill(const HeldraShopConfig& row, std::string_view goldNum) {
     shopConfig = row;
     const Node& card = GetNode();
-    ShowGoods(card.Get<Image>(parts.goodsIcon), row);
+    SetPictures(card, row);
     card.Get<Text>("Btn_Buy/price").SetText("$" + FloatText(row.price));
-    card.Get<Text>(parts.goldNum).SetNumber(row.gold);
+    card.Get<Text>(goldNum).SetNumber(row.gold);
     card.Get<Rig>("Btn_Buy").Loop(kButtonClip);
-    ShowBadge(card.At(parts.goodsDis), SaleBadge(row.sellType));
 }
 
 void PaidOfferCard::OnClickPrice() const {
@@ -71,9 +84,8 @@ void PaidOfferCard::OnClickPrice() const {
 }
 
 void GameShopBigItem::InitUI(const HeldraShopConfig& row) {
-    Fill(row, {"topInfo/goodsIcon", "centerInfo/total/num", "topInfo/goodsDis"});
+    Fill(row, "centerInfo/total/num");
     const Node& card = GetNode();
-    ShowBadge(card.At("topInfo/goodsSign"), TipBadge(row.tipType));
     if (row.rewardInfo == "0") return;
     for (const PropItem& item : ParseItems(row.rewardInfo)) {
         Node& entry = card.At("centerInfo/rewardItem").CopyTo(card.At("centerInfo/rewardScroll/Viewport/Content"));
@@ -84,7 +96,7 @@ void GameShopBigItem::InitUI(const HeldraShopConfig& row) {
 }
 
 void GameShopSmallItem::InitUI(const HeldraShopConfig& row) {
-    Fill(row, {"icon", kSmallCardGold, "goodsDis"});
+    Fill(row, kSmallCardGold);
 }
 
 void GameShopVideoItem::Awake() {
@@ -94,7 +106,7 @@ void GameShopVideoItem::Awake() {
 
 void GameShopVideoItem::InitUI(const HeldraShopConfig& row) {
     shopConfig = row;
-    ShowGoods(GetNode().Get<Image>("icon"), row);
+    SetPictures(GetNode(), row);
     GetNode().Get<Text>(kSmallCardGold).SetNumber(row.gold);
     btnPrice->Get<Rig>().Loop(kButtonClip);
     btnPrice->SetActive(GameUtil::CanWatchShopAD());

@@ -1,19 +1,24 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "data/tables/feature_rows.h"
 #include "engine/scene/component.h"
 
+namespace engine {
+struct Sprite;
+}
+
+/// The pictures that a row's card sets in it, by the path of each part in the card; a part without one is hidden.
+using CardPictures = std::vector<std::pair<std::string_view, const engine::Sprite*>>;
+CardPictures CardPicturesOf(const HeldraShopConfig& row);
+
 /// What the two paid cards share: a picture, an amount of gold, a sale badge and the price button.
 class PaidOfferCard : public engine::Component {
 protected:
-    /// The paths of the parts, which differ between the cards.
-    struct Parts {
-        std::string_view goodsIcon, goldNum, goodsDis;
-    };
-
-    void Fill(const HeldraShopConfig& row, const Parts& parts);
+    void Fill(const HeldraShopConfig& row, std::string_view goldNum);
 
 private:
     void Awake() override;

@@ -26,6 +26,7 @@
 #include "map/path/open_level.h"
 #include "map/pk/game_king_view.h"
 #include "services/analytics/analytics.h"
+#include "ui/foreseen_page.h"
 #include "ui/page_mgr.h"
 
 using namespace engine;
@@ -70,26 +71,26 @@ void GameIsLandView::WireButtons() {
 
 void GameIsLandView::ForeseePages() {
     // Each button, and the page that it opens. The budget for what is decoded ahead may not hold them all: first the
-    // slow pages whose art is all in their layouts, since the shop and the map wait for what their code adds anyway.
-    const std::pair<std::string_view, const std::string&> opens[] = {
-        {"UILayer/ComponentRightArea/KingItem", ClassName<GameKingView>()},
-        {"UILayer/Btn_LuckRoll", ClassName<GameLuckRollView>()},
-        {"UILayer/goldArea", ClassName<GameShopView>()},
-        {"UILayer/Btn_Map", ClassName<GameMapView>()},
-        {"UILayer/Btn_SevenSign", ClassName<GameSevenSignView>()},
-        {"UILayer/Btn_FreeCoins", ClassName<GameDailyView>()},
-        {"UILayer/Btn_Task", ClassName<GameTaskView>()},
-        {"UILayer/ComponentRightArea/PiggyBankItem", ClassName<GamePiggyBankView>()},
-        {"UILayer/ComponentLeftArea/StarRewardItem", ClassName<GameStarRewardView>()},
-        {"UILayer/UserInfo/Btn_User", ClassName<GamePlayerInfoView>()},
-        {"UILayer/Btn_Setting", ClassName<GameSettingView>()},
+    // pages whose pictures are few and small, which cost it little, then those with full-screen art.
+    const std::pair<std::string_view, ForeseenPage (*)()> opens[] = {
+        {"UILayer/Btn_SevenSign", ForeseenPageOf<GameSevenSignView>},
+        {"UILayer/Btn_FreeCoins", ForeseenPageOf<GameDailyView>},
+        {"UILayer/Btn_Task", ForeseenPageOf<GameTaskView>},
+        {"UILayer/ComponentRightArea/PiggyBankItem", ForeseenPageOf<GamePiggyBankView>},
+        {"UILayer/ComponentLeftArea/StarRewardItem", ForeseenPageOf<GameStarRewardView>},
+        {"UILayer/UserInfo/Btn_User", ForeseenPageOf<GamePlayerInfoView>},
+        {"UILayer/Btn_Setting", ForeseenPageOf<GameSettingView>},
+        {"UILayer/ComponentRightArea/KingItem", ForeseenPageOf<GameKingView>},
+        {"UILayer/Btn_LuckRoll", ForeseenPageOf<GameLuckRollView>},
+        {"UILayer/goldArea", ForeseenPageOf<GameShopView>},
+        {"UILayer/Btn_Map", ForeseenPageOf<GameMapView>},
     };
-    std::vector<std::string> layouts;
+    std::vector<ForeseenPage> pages;
     for (const auto& [button, page] : opens) {
         const Node* node = GetNode().Find(button);
-        if (node && node->IsActive()) layouts.push_back(AssetPath::UIPattro(page));
+        if (node && node->IsActive()) pages.push_back(page());
     }
-    engine::ForeseePages(GetNode(), std::move(layouts));
+    engine::ForeseePages(GetNode(), std::move(pages));
 }
 
 void GameIsLandView::ForgetPages() {

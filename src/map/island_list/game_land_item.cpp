@@ -43,11 +43,16 @@ void GameLandItem::InitData(int id) {
 
     tile.Get<Text>("islandIcon/landName").SetText(island->landName);
     auto& picture = tile.Get<Image>("islandIcon");
-    picture.SetSprite(AssetPath::Sprite("GameAllIsland", island->landImg));
+    picture.SetSprite(PictureOf(mapId));
     picture.color = isReached ? kWhite : kLockedGrey;
     if (!isReached) return;
     const int stars = PlayMgr().GetHaveStar(mapId) - record->CostStar;
     tile.Get<Text>("starInfo/starNum").SetText(fmt::format("{}/{}", stars, island->totalLevel * kStarsPerLevel));
+}
+
+const Sprite* GameLandItem::PictureOf(int mapId) {
+    const HeldraGameLevelData* island = LevelMgr().GetGameLevelData(mapId);
+    return island ? Sprite::Load(AssetPath::Sprite("GameAllIsland", island->landImg)) : nullptr;
 }
 
 void GameLandItem::OnClickItem() {

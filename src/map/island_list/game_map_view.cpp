@@ -1,5 +1,7 @@
 #include "map/island_list/game_map_view.h"
 
+#include <algorithm>
+
 #include "cardplay/deal/game_level_manager.h"
 #include "core/managers.h"
 #include "engine/widgets/scroll_view.h"
@@ -24,6 +26,16 @@ void GameMapView::InitUI() {
         tile.Add<GameLandItem>().InitData(mapId);
     }
     scrollRect->SetNormalizedPosition({0, 0});
+}
+
+std::vector<ShownByCode> GameMapView::ShownByCode() {
+    // As many as the widest screen shows before the list is dragged.
+    constexpr int kTilesShown = 5;
+    std::vector<engine::ShownByCode> shown{{"islandItem"}};
+    for (int mapId = 1; mapId <= std::min(kTilesShown, LevelMgr().MaxMapCount); ++mapId) {
+        if (const Sprite* picture = GameLandItem::PictureOf(mapId)) shown.push_back({"islandItem/islandIcon", picture});
+    }
+    return shown;
 }
 
 void GameMapView::Hide() {

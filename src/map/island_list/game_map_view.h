@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/render/foresight.h"
 #include "ui/ui_page.h"
 
 namespace engine {
@@ -16,6 +19,8 @@ public:
     void Hide() override;
     void Clear();
     void OnClickClose();
+    /// The tiles of the first islands, which show as it opens.
+    static std::vector<engine::ShownByCode> ShownByCode();
 
 private:
     void InitUI();
