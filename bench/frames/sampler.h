@@ -26,6 +26,7 @@ public:
 
     std::vector<double> logic;  ///< Milliseconds.
     std::vector<double> drawn;
+    std::vector<double> processor;  ///< Of all threads, in the drawn frame.
 
 private:
     Driver& game_;
