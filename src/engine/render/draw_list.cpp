@@ -21,7 +21,7 @@ std::vector<SDL_Vertex>& DrawList::TrianglesFor(SDL_Texture* texture, bool blend
     return vertices_;
 }
 
-bool DrawList::SameCall(const Batch& one, const Batch& other) const {
+bool DrawList::SameCall(const Batch& one, const Batch& other) {
     return std::tie(one.texture, one.blended, one.pixelForPixel, one.clip) ==
            std::tie(other.texture, other.blended, other.pixelForPixel, other.clip);
 }

@@ -56,7 +56,7 @@ private:
     /// costs less than a draw call.
     static constexpr float kWorthACall = 64 * 1024;
 
-    bool SameCall(const Batch& one, const Batch& other) const;
+    static bool SameCall(const Batch& one, const Batch& other);
     /// The pixels that a call's triangles cover, counting overlaps again.
     float PixelsOf(std::size_t batch) const;
     /// In whole window pixels, as the renderer clips.
