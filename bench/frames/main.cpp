@@ -40,15 +40,15 @@ double StartMs(const std::string& name) {
     return Percentile(starts, 0.5);
 }
 
-double BareDrawnMs() {
+Results BareFrames() {
     Child bare("bare");
-    return bare.Finish().at("drawn_median");
+    return bare.Finish();
 }
 
 void FrameRows(const std::string& name) {
     // The bare loop runs just before and just after, since the load of a shared machine drifts.
     const bool drawn = name != "rain";
-    const double before = drawn ? BareDrawnMs() : 0;
+    const Results before = drawn ? BareFrames() : Results{};
     Child child(name);
     const Results frames = child.Finish();
     const std::string what = name == "level" ? fmt::format("level {}", frames.at("level")) : name;
@@ -58,10 +58,13 @@ void FrameRows(const std::string& name) {
     fmt::print("| {}: the same, in the main thread's processor time | | {:.3g} ms | |\n", what,
                frames.at("logic_processor_p99"));
     if (!drawn) return;
-    const double bareDrawn = (before + BareDrawnMs()) / 2;
-    Row(what + ": drawn frame / bare loop", "1.25", frames.at("drawn_median") / bareDrawn, 1.25, "");
+    const Results after = BareFrames();
+    const auto bare = [&](const std::string& key) { return (before.at(key) + after.at(key)) / 2; };
+    Row(what + ": drawn frame / bare loop", "1.25", frames.at("drawn_median") / bare("drawn_median"), 1.25, "");
     fmt::print("| {}: drawn frame, and the bare loop's | | {:.3g} ms, {:.3g} ms | |\n", what, frames.at("drawn_median"),
-               bareDrawn);
+               bare("drawn_median"));
+    fmt::print("| {}: processor time of a drawn frame, all threads, / bare loop's | | {:.3g} | |\n", what,
+               frames.at("processor_median") / bare("processor_median"));
 }
 
 void RunAll() {

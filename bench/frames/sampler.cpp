@@ -15,6 +15,7 @@ double ThreadMilliseconds() {
 void Sampler::Frame() {
     const double processor = ThreadMilliseconds();
     const auto start = std::chrono::steady_clock::now();
+    const double processorStart = ProcessorMilliseconds();
     game_.RunFrames(1);
     window_.BuildDrawList();
     logic.push_back(MillisecondsSince(start));
@@ -23,6 +24,7 @@ void Sampler::Frame() {
     window_.Finish();
     window_.Present();
     drawn.push_back(MillisecondsSince(start));
+    processor.push_back(ProcessorMilliseconds() - processorStart);
 }
 
 bool Sampler::Until(const std::function<bool()>& condition, int limit) {

@@ -28,6 +28,7 @@ public:
     /// The main thread's processor time in the same part, which a loaded machine disturbs less than the wall clock.
     std::vector<double> logicProcessor;
     std::vector<double> drawn;
+    std::vector<double> processor;  ///< Of all threads, in the drawn frame.
 
 private:
     Driver& game_;

@@ -56,6 +56,7 @@ Results Summary(const Sampler& sampler) {
             {"logic_p99", Percentile(sampler.logic, 0.99)},
             {"logic_processor_p99", Percentile(sampler.logicProcessor, 0.99)},
             {"drawn_median", Percentile(sampler.drawn, 0.5)},
+            {"processor_median", Percentile(sampler.processor, 0.5)},
             {"frames", static_cast<double>(sampler.logic.size())}};
 }
 
@@ -213,13 +214,15 @@ void IdleMinimised() {
 
 Results MeasureBareLoop() {
     BareLoop loop(DefaultAssetFolder(), Sampler::kSize.x, Sampler::kSize.y);
-    std::vector<double> drawn;
+    std::vector<double> drawn, processor;
     for (int frame = 0; frame < kSamples; ++frame) {
         const auto start = std::chrono::steady_clock::now();
+        const double processorStart = ProcessorMilliseconds();
         loop.DrawFrame();
         drawn.push_back(MillisecondsSince(start));
+        processor.push_back(ProcessorMilliseconds() - processorStart);
     }
-    return {{"drawn_median", Percentile(drawn, 0.5)}};
+    return {{"drawn_median", Percentile(drawn, 0.5)}, {"processor_median", Percentile(processor, 0.5)}};
 }
 
 Results OpenBareLoop() {

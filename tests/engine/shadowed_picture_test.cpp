@@ -11,7 +11,7 @@
 #include "engine/render/picture_decoder.h"
 #include "engine/render/sprite.h"
 #include "engine/render/textures.h"
-#include "support/game_test.h"
+#include "support/painting_test.h"
 
 using namespace engine;
 
@@ -40,13 +40,12 @@ TEST(ShadowedPicture, TheShadowIsEnlargedAsFilteringWouldAndShowsWhereThePicture
     EXPECT_EQ(both.At(3, 0), (Bitmap::Pixel{0, 100, 50, 178}));
 }
 
-class ShadowedPictures : public GameTest {
+class ShadowedPictures : public PaintingTest {
 protected:
     void SetUp() override {
-        StartEngine();
-        face = Sprite::Find("GUI/Atlas/Card/p_hearts_7");
+        PaintingTest::SetUp();
         shadow = Sprite::Find("GUI/Atlas/Card/p_shadow");
-        ASSERT_TRUE(face && shadow);
+        ASSERT_TRUE(shadow);
         // The card's layout: the shadow a little larger all round.
         ASSERT_GT(shadow->size.x, face->size.x);
     }
@@ -81,12 +80,7 @@ protected:
         return list.VertexCount() / 6;
     }
 
-    const Sprite* face = nullptr;
     const Sprite* shadow = nullptr;
-    const SdlPointer<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32)};
-    const SdlPointer<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
-    Textures textures{renderer.get()};
-    Glyphs glyphs{textures};
 };
 
 TEST_F(ShadowedPictures, ACardInTheMiddleOfItsShadowIsDrawnWithItAsOneRectangle) {

@@ -1,5 +1,6 @@
 #include "engine/core/geometry.h"
 
+#include <array>
 #include <cmath>
 
 #include <glm/trigonometric.hpp>
@@ -7,7 +8,14 @@
 namespace engine {
 
 Transform Transform::From(Vec2 position, float degrees, Vec2 scale) {
-    if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
+    // Whole quarter turns are exact, so that a card turned all the way over stays upright: what is upright is drawn
+    // pixel for pixel and hides what lies under it.
+    const float quarters = degrees / 90;
+    if (quarters == std::round(quarters) && std::abs(quarters) < 1e6f) {
+        constexpr std::array<Vec2, 4> kAxes{Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)};
+        const Vec2 axis = kAxes[static_cast<std::size_t>((static_cast<int>(quarters) % 4 + 4) % 4)];
+        return {axis * scale.x, Vec2(-axis.y, axis.x) * scale.y, position};
+    }
     const float cos = std::cos(glm::radians(degrees));
     const float sin = std::sin(glm::radians(degrees));
     return {Vec2(cos, sin) * scale.x, Vec2(-sin, cos) * scale.y, position};

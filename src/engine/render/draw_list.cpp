@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/scene/screen.h"
@@ -15,14 +16,42 @@ void DrawList::Clear() {
 }
 
 std::vector<SDL_Vertex>& DrawList::TrianglesFor(SDL_Texture* texture, bool blended, bool pixelForPixel) {
-    Batch* last = batches_.empty() ? nullptr : &batches_.back();
-    if (last && std::tie(last->texture, last->blended, last->clip) == std::tie(texture, blended, clip_)) {
-        // Filtering changes nothing that is drawn pixel for pixel, and a draw call costs more than it saves.
-        last->pixelForPixel = last->pixelForPixel && pixelForPixel;
-    } else {
-        batches_.push_back({texture, blended, pixelForPixel, clip_, vertices_.size()});
-    }
+    const Batch next{texture, blended, pixelForPixel, clip_, vertices_.size()};
+    if (batches_.empty() || !SameCall(batches_.back(), next)) batches_.push_back(next);
     return vertices_;
+}
+
+bool DrawList::SameCall(const Batch& one, const Batch& other) {
+    return std::tie(one.texture, one.blended, one.pixelForPixel, one.clip) ==
+           std::tie(other.texture, other.blended, other.pixelForPixel, other.clip);
+}
+
+float DrawList::PixelsOf(std::size_t batch) const {
+    const std::size_t end = batch + 1 < batches_.size() ? batches_[batch + 1].firstVertex : vertices_.size();
+    float pixels = 0;
+    for (std::size_t v = batches_[batch].firstVertex; v + 2 < end; v += 3) {
+        const SDL_FPoint a = vertices_[v].position, b = vertices_[v + 1].position, c = vertices_[v + 2].position;
+        pixels += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return pixels;
+}
+
+void DrawList::JoinSmallCalls() {
+    // Filtering changes nothing that is drawn pixel for pixel, but a draw call may cost more than it saves.
+    for (std::size_t b = 0; b < batches_.size(); ++b) {
+        Batch& batch = batches_[b];
+        if (!batch.pixelForPixel || PixelsOf(b) >= kWorthACall) continue;
+        Batch filtered = batch;
+        filtered.pixelForPixel = false;
+        const bool joinsBefore = b > 0 && SameCall(batches_[b - 1], filtered);
+        const bool joinsAfter = b + 1 < batches_.size() && SameCall(batches_[b + 1], filtered);
+        if (joinsBefore || joinsAfter) batch.pixelForPixel = false;
+    }
+    std::vector<Batch> joined;
+    for (const Batch& batch : batches_) {
+        if (joined.empty() || !SameCall(joined.back(), batch)) joined.push_back(batch);
+    }
+    batches_ = std::move(joined);
 }
 
 Rect DrawList::ClipInWindow(const Batch& batch) const {

@@ -22,14 +22,19 @@ public:
     std::size_t VertexCount() const { return vertices_.size(); }
     const std::vector<SDL_Vertex>& Vertices() const { return vertices_; }
 
-    /// The vertices for further triangles go here, three each. `pixelForPixel` ones may be drawn unfiltered, when
-    /// all of their draw call is.
+    /// The vertices for further triangles go here, three each. `pixelForPixel` ones may be drawn unfiltered, in a
+    /// draw call of their own.
     std::vector<SDL_Vertex>& TrianglesFor(SDL_Texture* texture, bool blended, bool pixelForPixel = false);
     /// The last six vertices are an upright rectangle, which hides whatever was added before under `hides`, in window
     /// pixels.
     void MarkRectangle(const Rect& hides);
     /// Leaves out what later rectangles hide, since without a graphics card every pixel drawn costs.
     void DropHidden();
+    /// Draws a run of pixel-for-pixel triangles filtered, with the calls before and after it, when it covers too few
+    /// pixels to be worth a call of its own; call once the list is complete.
+    void JoinSmallCalls();
+    std::size_t Calls() const { return batches_.size(); }
+    bool Unfiltered(std::size_t call) const { return batches_[call].pixelForPixel; }
     void Submit(SDL_Renderer* renderer) const;
 
 private:
@@ -47,6 +52,13 @@ private:
         Rect hides;
     };
 
+    /// A run of pixel-for-pixel triangles smaller than this, in pixels, is drawn filtered with its neighbours, which
+    /// costs less than a draw call.
+    static constexpr float kWorthACall = 64 * 1024;
+
+    static bool SameCall(const Batch& one, const Batch& other);
+    /// The pixels that a call's triangles cover, counting overlaps again.
+    float PixelsOf(std::size_t batch) const;
     /// In whole window pixels, as the renderer clips.
     Rect ClipInWindow(const Batch& batch) const;
     /// The pieces that each rectangle leaves to draw, and where each one's begin; false when nothing is hidden.

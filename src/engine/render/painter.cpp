@@ -187,8 +187,17 @@ void Painter::SetClip(const Rect& worldRect) {
 }
 
 bool Painter::PixelForPixel(const TextureRegion& region, const Rect& rect, const Rect& part) const {
-    if (region.texels == Vec2() || transform.xAxis.y != 0 || transform.yAxis.x != 0) return false;
-    const Vec2 drawn = list_.ToWindow(transform * rect.max) - list_.ToWindow(transform * rect.min);
+    if (region.texels == Vec2()) return false;
+    const Vec2 corner = list_.ToWindow(transform * rect.min);
+    const Vec2 across = list_.ToWindow(transform * Vec2(rect.max.x, rect.min.y)) - corner;
+    const Vec2 up = list_.ToWindow(transform * Vec2(rect.min.x, rect.max.y)) - corner;
+    // Upright or turned by whole quarters, each side along a row or a column of pixels, from a pixel's corner: then
+    // each pixel's centre samples a texel's centre, and filtering would mix nothing in.
+    if (std::min(std::abs(across.x), std::abs(across.y)) != 0 || std::min(std::abs(up.x), std::abs(up.y)) != 0 ||
+        !Near(corner, glm::round(corner))) {
+        return false;
+    }
+    const Vec2 drawn(std::abs(across.x + across.y), std::abs(up.x + up.y));
     const Vec2 held = region.texels * (glm::mix(region.bottomLeft, region.topRight, part.max) -
                                        glm::mix(region.bottomLeft, region.topRight, part.min));
     return glm::all(glm::lessThan(glm::abs(glm::abs(drawn) - glm::abs(held)), Vec2(0.5f)));

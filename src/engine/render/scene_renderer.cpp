@@ -64,6 +64,7 @@ void SceneRenderer::BuildDrawList(Pictures pictures) {
     }
 
     building_.DropHidden();
+    building_.JoinSmallCalls();
     complete_ = textures_.Pending() == 0;
     foresight_.Update(textures_, glyphs_, textures_.EndFrame(PagesMayOpen()));
     if (!complete_ && heldFrames_ < kLongestHold) {
