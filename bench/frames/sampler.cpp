@@ -13,13 +13,13 @@ double ThreadMilliseconds() {
 }  // namespace
 
 void Sampler::Frame() {
-    const double processor = ThreadMilliseconds();
+    const double threadStart = ThreadMilliseconds();
     const auto start = std::chrono::steady_clock::now();
     const double processorStart = ProcessorMilliseconds();
     game_.RunFrames(1);
     window_.BuildDrawList();
     logic.push_back(MillisecondsSince(start));
-    logicProcessor.push_back(ThreadMilliseconds() - processor);
+    logicProcessor.push_back(ThreadMilliseconds() - threadStart);
     window_.Submit();
     window_.Finish();
     window_.Present();
