@@ -51,7 +51,7 @@ protected:
         const Vec2 perUnit = list.ToWindow({1, 1}) - origin;
         painter.transform = Transform::From((centre - origin) / perUnit, degrees, Vec2(scale));
         painter.DrawSprite(face, Rect::Around({}, face->size), kWhite);
-        textures.EndFrame();
+        textures.EndFrame(false);
         EXPECT_EQ(list.Calls(), 1u);
         return list.Calls() == 1 && list.Unfiltered(0);
     }

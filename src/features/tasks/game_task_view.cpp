@@ -8,6 +8,8 @@
 #include "core/timers/timer_mgr.h"
 #include "core/timers/timer_names.h"
 #include "data/progress/game_play_manager.h"
+#include "data/tables/cell_text.h"
+#include "data/util/game_util.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/text.h"
 #include "features/dialogs/game_ad_confirm_view.h"
@@ -21,9 +23,30 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr std::string_view kTasks = "PanelArea/backGround/taskPanel/";
+
+}  // namespace
+
+std::vector<ShownByCode> GameTaskView::ShownByCode() {
+    const std::string row = std::string(kTasks) + "taskItem";
+    std::vector<engine::ShownByCode> shown{{row}};
+    for (const HeldraPlayerTaskData& task : TaskMgr().GetTaskList()) {
+        try {
+            const GamePropItemData reward = TaskMgr().GetTaskReward(task.TaskId, RewardFromType::TaskReward);
+            if (reward.propItemList.empty()) continue;
+            shown.push_back({row + "/rewardBack/rewardIcon", GameUtil::GetItemSprite(reward.propItemList[0].ItemId)});
+        } catch (const cell::FormatError&) {
+            // A broken reward is for the page to report when it opens; ahead of it, it names no picture.
+        }
+    }
+    return shown;
+}
+
 void GameTaskView::Awake(Node& go) {
     UIPage::Awake(go);
-    const std::string tasks = "PanelArea/backGround/taskPanel/", box = "PanelArea/backGround/dailyPanel/";
+    const std::string tasks(kTasks), box = "PanelArea/backGround/dailyPanel/";
     Bind(taskItem, tasks + "taskItem");
     Bind(taskRoot, tasks + "taskScroll/Viewport/Content");
     Bind(collectBtn, box + "collectBtn");

@@ -71,7 +71,8 @@ void GameIsLandView::WireButtons() {
 
 void GameIsLandView::ForeseePages() {
     // Each button, and the page that it opens. The budget for what is decoded ahead may not hold them all: first the
-    // pages whose pictures are few and small, which cost it little, then those with full-screen art.
+    // pages whose pictures are few and small, which cost it little, then those with full-screen art, whose large files
+    // are decoded one at a time: the shop and the islands first, which a player opens most.
     const std::pair<std::string_view, ForeseenPage (*)()> opens[] = {
         {"UILayer/Btn_SevenSign", ForeseenPageOf<GameSevenSignView>},
         {"UILayer/Btn_FreeCoins", ForeseenPageOf<GameDailyView>},
@@ -80,10 +81,10 @@ void GameIsLandView::ForeseePages() {
         {"UILayer/ComponentLeftArea/StarRewardItem", ForeseenPageOf<GameStarRewardView>},
         {"UILayer/UserInfo/Btn_User", ForeseenPageOf<GamePlayerInfoView>},
         {"UILayer/Btn_Setting", ForeseenPageOf<GameSettingView>},
-        {"UILayer/ComponentRightArea/KingItem", ForeseenPageOf<GameKingView>},
-        {"UILayer/Btn_LuckRoll", ForeseenPageOf<GameLuckRollView>},
         {"UILayer/goldArea", ForeseenPageOf<GameShopView>},
         {"UILayer/Btn_Map", ForeseenPageOf<GameMapView>},
+        {"UILayer/ComponentRightArea/KingItem", ForeseenPageOf<GameKingView>},
+        {"UILayer/Btn_LuckRoll", ForeseenPageOf<GameLuckRollView>},
     };
     std::vector<ForeseenPage> pages;
     for (const auto& [button, page] : opens) {
