@@ -97,6 +97,36 @@ protected:
     Textures textures_{renderer_.get()};
 };
 
+using SmallPictures = BakedPictures;
+
+TEST_F(SmallPictures, DrawnLargerThanTheirHalvingAtHandUseItWhileTheFinerOneIsDecoded) {
+    const Sprite* sack = Sprite::Find("GUI/Atlas/Common/coin_sack");
+    const Sprite* chest = Sprite::Find("GUI/Atlas/Common/chest_open");
+    ASSERT_TRUE(sack && chest);
+    // At rest each is drawn from its first halving; at twice that, as a page grows, from the picture itself.
+    const float rest = sack->density / 2;
+    textures_.BeginFrame(rest, true);
+    const TextureRegion halved = textures_.OfSprite(*sack, rest);
+    ASSERT_NE(halved.texture, nullptr);
+
+    const auto extent = [](const TextureRegion& region) { return region.topRight.x - region.bottomLeft.x; };
+    textures_.BeginFrame(rest, false);
+    EXPECT_FLOAT_EQ(extent(textures_.OfSprite(*sack, sack->density)), extent(halved));
+    EXPECT_EQ(textures_.Pending(), 0) << "the frame need not wait";
+    // With no halving at hand, it waits.
+    EXPECT_EQ(textures_.OfSprite(*chest, chest->density / 2).texture, nullptr);
+    EXPECT_EQ(textures_.Pending(), 1);
+
+    float finer = 0;
+    for (int frame = 0; frame < 500 && finer == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        textures_.BeginFrame(rest, false);
+        const TextureRegion drawn = textures_.OfSprite(*sack, sack->density);
+        if (extent(drawn) != extent(halved)) finer = extent(drawn);
+    }
+    EXPECT_FLOAT_EQ(finer, 2 * extent(halved));
+}
+
 using LargePictures = BakedPictures;
 
 TEST_F(LargePictures, HoldJustThePartShownAtItsSizeAndServeASizeThatIsAnimated) {

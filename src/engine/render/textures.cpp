@@ -132,8 +132,13 @@ const TextureRegion& Textures::OfSprite(const Sprite& sprite, float pixelsPerUni
     }
     const PictureDecoder::Order order{
         .sprite = &sprite, .level = levels->first, .levels = kLevels - levels->first, .bordered = true};
-    if (const TextureRegion* region = InAtlas(small_[sprite.index], order, levels->drawn)) return *region;
-    if (!foreseeing_) ++pending_;
+    Levels& made = small_[sprite.index];
+    if (const TextureRegion* region = InAtlas(made, order, levels->drawn)) return *region;
+    if (foreseeing_) return kNothing;
+    // Drawn a little larger than the halving at hand, as a page grows a little too large as it opens: that halving
+    // serves until the finer one is decoded.
+    if (levels->drawn + 1 < kLevels && made[levels->drawn + 1]) return *made[levels->drawn + 1];
+    ++pending_;
     return kNothing;
 }
 
