@@ -14,7 +14,8 @@
 
 namespace engine {
 class Window;
-}
+struct PictureAsked;
+}  // namespace engine
 
 /// The whole game without a window, on a clock that moves only when told to. It can do what a player can, and look.
 ///
@@ -67,10 +68,14 @@ public:
 
     /// Draws the frame with the game's renderer into a PNG.
     void Shot(const std::filesystem::path& file);
+    /// Draws the frame, and gives the pictures that it asked for.
+    std::vector<engine::PictureAsked> PicturesDrawn();
 
 private:
     Game game_;
     float frameSeconds_ = kFrameSeconds;
+    engine::Window& OpenWindow();
+
     /// Opened for the first picture.
     std::unique_ptr<engine::Window> window_;
 };
