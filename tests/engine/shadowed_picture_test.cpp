@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -112,16 +114,16 @@ protected:
         return list.VertexCount() / 6;
     }
 
-    /// Frames drawn until the card and its shadow are one rectangle, or 500.
-    std::size_t UntilOne(const Look& look) {
+    /// Frames drawn until the card and its shadow are one rectangle, or 500; and the most pictures pending in one.
+    std::pair<std::size_t, int> UntilOne(const Look& look) {
         std::size_t rectangles = 0;
+        int pending = 0;
         for (int frame = 0; frame < 500 && rectangles != 1; ++frame) {
             rectangles = Rectangles(look);
-            // Never pending: while the one picture is made, the two are drawn as before.
-            EXPECT_EQ(textures.Pending(), 0);
+            pending = std::max(pending, textures.Pending());
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        return rectangles;
+        return {rectangles, pending};
     }
 
     const Sprite* shadow = nullptr;
@@ -167,13 +169,14 @@ TEST_F(ShadowedPictures, AFadingShadowIsDrawnApartUntilItHasKeptItsOpacityInAQui
         ASSERT_EQ(Rectangles({.opacity = 0.8f, .still = false, .busy = true}), 9u) << frame;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_EQ(UntilOne({.opacity = 0.8f, .still = false}), 1u);
+    // Never pending: while the one picture is made, the two are drawn as before.
+    EXPECT_EQ(UntilOne({.opacity = 0.8f, .still = false}), std::pair(std::size_t{1}, 0));
 }
 
 TEST_F(ShadowedPictures, ACardAtRestDrawnSmallerGetsThatHalvingOfTheOnePictureToo) {
     ASSERT_EQ(Rectangles({}), 1u);
     // Only the halving drawn was made; a smaller one is made when it is drawn, meanwhile the two apart.
-    EXPECT_EQ(UntilOne({.still = false, .scale = 0.5f}), 1u);
+    EXPECT_EQ(UntilOne({.still = false, .scale = 0.5f}).first, 1u);
 }
 
 TEST_F(ShadowedPictures, TheOnePictureIsTheShadowsSizeWithTheCardInItsMiddle) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Painter;
 struct PlacedNode;
 
 /// Draws the graphics of the nodes in order, a node's own in its order; one that can draw the graphic drawn after it

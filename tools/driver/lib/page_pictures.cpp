@@ -21,7 +21,7 @@ using engine::PictureAsked;
 
 namespace {
 
-constexpr std::string_view kIsland = "GameIsLandView/";
+constexpr std::string_view kIslandPage = "GameIsLandView/";
 /// Long enough for every page's opening to end.
 constexpr double kOpening = 1.5;
 /// Frames a little apart, for particles that come and go.
@@ -79,7 +79,7 @@ std::string RecordIn(engine::Vec2 window) {
 
     Dice dice(1);
     std::vector<engine::ForeseenPage> pages;
-    for (const nlohmann::json& node : game.Tree(std::string(kIsland) + "UILayer")) {
+    for (const nlohmann::json& node : game.Tree(std::string(kIslandPage) + "UILayer")) {
         const std::string path = node["path"];
         if (!node.contains("button") || !game.CanTap(path)) continue;
         const std::vector<std::string> before = game.Pages();
@@ -88,7 +88,7 @@ std::string RecordIn(engine::Vec2 window) {
         const std::vector<std::string> after = game.Pages();
         if (after != before) {
             engine::ForeseenPage& page = pages.emplace_back(engine::ForeseenPage{
-                .page = after.back(), .button = path.substr(kIsland.size()), .screen = engine::Screen::Size()});
+                .page = after.back(), .button = path.substr(kIslandPage.size()), .screen = engine::Screen::Size()});
             for (const PictureAsked& picture : LookAtRest(game)) {
                 if (std::ranges::find(island, picture) == island.end()) page.pictures.push_back(picture);
             }
