@@ -134,17 +134,9 @@ void Window::Finish() {
     SDL_RenderReadPixels(parts_->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, pixel, sizeof pixel);
 }
 
-void Window::DrawEverything() {
+void Window::SavePicture(const std::filesystem::path& file) {
     parts_->scene.BuildDrawList(SceneRenderer::Pictures::Wait);
     Submit();
-}
-
-const std::vector<PictureAsked>& Window::PicturesAsked() const {
-    return parts_->scene.PicturesAsked();
-}
-
-void Window::SavePicture(const std::filesystem::path& file) {
-    DrawEverything();
     const glm::ivec2 size = parts_->Pixels();
     const SdlPointer<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
     if (!picture ||

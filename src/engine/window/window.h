@@ -3,13 +3,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/geometry.h"
 
 namespace engine {
-
-struct PictureAsked;
 
 /// Where the scene is drawn: a window on the desktop, or the same pixels with no display. It ends before the engine.
 class Window {
@@ -43,12 +40,8 @@ public:
     /// Waits until the frame's pixels are drawn, by reading one back. A renderer without a display may otherwise
     /// queue frames without end; the benchmark uses it so that it times pixels, not their submission.
     void Finish();
-    /// Draws the frame with every picture, waiting for those being decoded.
-    void DrawEverything();
     /// Draws the frame into a PNG, with every picture. Throws when it cannot.
     void SavePicture(const std::filesystem::path& file);
-    /// The pictures that the frame drawn last asked for.
-    const std::vector<PictureAsked>& PicturesAsked() const;
 
 private:
     struct Parts;

@@ -9,7 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/render/picture_asked.h"
+#include "engine/render/drawing_probe.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/drawing_order.h"
 #include "engine/scene/scene.h"
@@ -202,19 +202,12 @@ std::vector<std::string> Driver::Errors() const {
     return Faults();
 }
 
-engine::Window& Driver::OpenWindow() {
-    if (!window_) {
-        window_ =
-            std::make_unique<engine::Window>(engine::Window::Options{.size = Screen::WindowSize(), .offscreen = true});
-    }
-    return *window_;
-}
-
 void Driver::Shot(const std::filesystem::path& file) {
-    OpenWindow().SavePicture(file);
+    if (!window_) window_ = std::make_unique<Window>(Window::Options{.size = Screen::WindowSize(), .offscreen = true});
+    window_->SavePicture(file);
 }
 
 std::vector<PictureAsked> Driver::PicturesDrawn() {
-    OpenWindow().DrawEverything();
-    return window_->PicturesAsked();
+    if (!probe_) probe_ = std::make_unique<DrawingProbe>();
+    return probe_->Draw();
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 
 namespace engine {
+class DrawingProbe;
 class Window;
 struct PictureAsked;
 }  // namespace engine
@@ -68,14 +69,13 @@ public:
 
     /// Draws the frame with the game's renderer into a PNG.
     void Shot(const std::filesystem::path& file);
-    /// Draws the frame, and gives the pictures that it asked for.
+    /// Draws the frame, into no pixels, and gives the pictures that it asked for.
     std::vector<engine::PictureAsked> PicturesDrawn();
 
 private:
     Game game_;
     float frameSeconds_ = kFrameSeconds;
-    engine::Window& OpenWindow();
-
     /// Opened for the first picture.
     std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::DrawingProbe> probe_;
 };
