@@ -80,7 +80,7 @@ def index(suit, rank):
         label = f'<path d="M-63-94l9-6v45M-36-88a13 13 0 0 1 26 0v20a13 13 0 0 1-26 0z" fill="none" stroke="{ink}" stroke-width="11.500" stroke-linecap="round" stroke-linejoin="round"/>'
     if rank in (6, 9):  # turned, one is the other but for the bar
         label += f'<path d="M-62-40h30" stroke="{ink}" stroke-width="7" stroke-linecap="round"/>'
-    return f'<g transform="translate(-67,-109) scale({INDEX_SCALE}) translate(67,106)">{label}</g>' + pip(suit, 48, -89, 0.34)
+    return f'<g transform="translate(-67,-109) scale({INDEX_SCALE}) translate(67,106)">{label}</g>' + pip(suit, 54, -91, 0.3)
 
 
 def corners(suit, rank):
@@ -108,7 +108,7 @@ PIPS = {
     9: [(-1, -3), (1, -3), (-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1), (-1, 3), (1, 3)],
     10: [(-1, -3), (1, -3), (0, -2), (-1, -1), (1, -1), (-1, 1), (1, 1), (0, 2), (-1, 3), (1, 3)],
 }
-COLUMN, ROW, PIP = 40, 14, 0.23  # units apart, and the size of a pip against the large one
+COLUMN, ROW, PIP = 32, 14.5, 0.21  # units apart, and the size of a pip against the large one
 
 
 def pips(suit, rank):
