@@ -20,9 +20,12 @@ bool IsInk(const Bitmap::Pixel& pixel) {
     return 255 - (std::min({pixel[0], pixel[1], pixel[2]}) + overWhite) > kInk;
 }
 
+/// Blank paper, and a failure, when the file cannot be read.
 Bitmap Picture(const Sprite& face) {
-    std::optional<Bitmap> picture = Bitmap::Load(AssetFolder() / face.file);
-    return picture ? std::move(*picture) : Bitmap(1, 1);
+    if (std::optional<Bitmap> picture = Bitmap::Load(AssetFolder() / face.file)) return std::move(*picture);
+    ADD_FAILURE() << "cannot read " << face.file;
+    const Vec2 pixels = glm::ceil(face.size * face.density);
+    return Bitmap(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
 }
 
 /// The share of the inked pixels of `area` that the picture turned half round inks otherwise.
@@ -46,23 +49,24 @@ int Blots(const Bitmap& picture, float density) {
     const int halfWidth = static_cast<int>(48 * density), halfHeight = static_cast<int>(56 * density);
     const int left = picture.width / 2 - halfWidth, top = picture.height / 2 - halfHeight;
     const int width = 2 * halfWidth, height = 2 * halfHeight;
-    std::vector<bool> unseen(static_cast<std::size_t>(width) * height);
+    // Inked pixels that no blot counted yet.
+    std::vector<bool> uncounted(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) unseen[y * width + x] = IsInk(picture.At(left + x, top + y));
+        for (int x = 0; x < width; ++x) uncounted[y * width + x] = IsInk(picture.At(left + x, top + y));
     }
     int blots = 0;
     for (int start = 0; start < width * height; ++start) {
-        if (!unseen[start]) continue;
+        if (!uncounted[start]) continue;
         ++blots;
         std::vector<int> open{start};
-        unseen[start] = false;
+        uncounted[start] = false;
         while (!open.empty()) {
             const int x = open.back() % width, y = open.back() / width;
             open.pop_back();
             for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny) {
                 for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx) {
-                    if (unseen[ny * width + nx]) {
-                        unseen[ny * width + nx] = false;
+                    if (uncounted[ny * width + nx]) {
+                        uncounted[ny * width + nx] = false;
                         open.push_back(ny * width + nx);
                     }
                 }
