@@ -72,15 +72,13 @@ def jack(suit, look):
 def index(suit, rank):
     """The rank and suit of the top left corner, kept above the pips."""
     ink = SUITS[suit]["ink"]
-    text = f'<text x="-67" y="-50" font-size="76" stroke-linejoin="round" {{}}>{LETTERS.get(rank, rank)}</text>'
-    label = text.format(f'fill="{ink}" stroke="{ink}" stroke-width="1.500"')
-    if rank > 10:  # the queen's tail reaches the window: a rim of paper keeps it apart from the frame
-        label = text.format('fill="#fff" stroke="#fff" stroke-width="9"') + label
+    label = f'<text x="-67" y="-50" font-size="76" fill="{ink}" stroke="{ink}" stroke-width="1.500" stroke-linejoin="round">{LETTERS.get(rank, rank)}</text>'
     if rank == 10:  # the font's zero has a dot in it, and reads as an eight from afar
         label = f'<path d="M-63-94l9-6v45M-36-88a13 13 0 0 1 26 0v20a13 13 0 0 1-26 0z" fill="none" stroke="{ink}" stroke-width="11.500" stroke-linecap="round" stroke-linejoin="round"/>'
     if rank in (6, 9):  # turned, one is the other but for the bar
         label += f'<path d="M-62-40h30" stroke="{ink}" stroke-width="7" stroke-linecap="round"/>'
-    return f'<g transform="translate(-67,-109) scale({INDEX_SCALE}) translate(67,106)">{label}</g>' + pip(suit, 54, -91, 0.3)
+    shrunk = f'translate(-67,-109) scale({INDEX_SCALE}) translate(67,106)'  # about its top left, a little nearer the edge
+    return f'<g transform="{shrunk}">{label}</g>' + pip(suit, 54, -91, 0.3)
 
 
 def corners(suit, rank):
