@@ -32,6 +32,8 @@ public:
 
     /// False during a deal, and once the round is decided.
     bool AcceptsPlays() const { return isStart; }
+    /// False also while a refill is dealt.
+    bool AcceptsDraws() const { return isComplete; }
     bool IsBombTime() const { return isBombTime; }
 
 private:
