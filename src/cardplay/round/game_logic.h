@@ -184,6 +184,8 @@ private:
     static int RemainHandCardGold();
     void ResultHandCardAni();
     void PlayCardOneByOneAni();
+    /// A card that has gone credits its gold at once.
+    void MoveGold(const GameAniData& move);
     static void PlayCardAllAni();
     static void ScoreStockCard(int place);
     void HandCardAniCompeleted();
