@@ -1,9 +1,8 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <tuple>
-#include <utility>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"

@@ -34,7 +34,7 @@ public:
     /// which something drawn over it covers.
     void DrawSliced(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible, bool hollow = false);
     /// Draws `picture` at its own size in the middle of `shadow`, which fills `rect` at its own size with `opacity`,
-    /// as one picture; false, drawing nothing, while that picture is not made.
+    /// as one picture: true, also when nothing of it shows; false, drawing nothing, while that picture is not made.
     bool DrawOverShadow(const Sprite& picture, const Sprite& shadow, const Rect& rect, float opacity);
     void DrawMesh(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> triangles);
     void DrawMesh(const TextureRegion& region, std::span<const Vertex> vertices, std::span<const int> triangles);

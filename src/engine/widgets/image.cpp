@@ -87,6 +87,7 @@ bool Image::ShowsAsItIs(const Rect& rect) const {
 }
 
 bool Image::DrawWithNext(Painter& painter, const Rect& rect, const Graphic& next, const PlacedNode& placed) {
+    if (under.empty()) return false;
     const auto* picture = dynamic_cast<const Image*>(&next);
     const Node& node = *placed.node;
     if (!picture || node.Parent() != GetNode().Parent() || std::ranges::find(under, node.Name()) == under.end())
