@@ -33,9 +33,11 @@ protected:
         GamePlayManager& play = PlayMgr();
         play.selectMapId = IslandOfLevel(level);
         play.selectLevelId = level;
-        play.UpdateSelectLevel(stars);
-        play.AddPlayerStar(stars);
-        play.AddLevelId();
+        play.SaveTogether([&](const Change& change) {
+            play.UpdateSelectLevel(stars);
+            play.AddPlayerStar(change, stars);
+            play.AddLevelId();
+        });
     }
 
     /// "2:16,17 3:48" for the map list.
@@ -79,11 +81,15 @@ TEST_F(PlayerProgress, ANewPlayerIsAGuestOnLevel1WhoseDatesAreLocal) {
 
 TEST_F(PlayerProgress, CountersStayBetweenZeroAndTheLargestInt) {
     GamePlayManager& play = StartManagersAt({.gold = 300});
-    play.AddPlayerGoldNum(-500);
+    play.Spend(PropItemType::Gold, 500);
     EXPECT_EQ(play.GetPlayerGoldNum(), 0);
+    play.Spend(PropItemType::Gold, -500);
+    EXPECT_EQ(play.GetPlayerGoldNum(), 0) << "a spend never adds";
     for (int i = 0; i < 2; ++i) {
-        play.AddPlayerGoldNum(INT32_MAX - 1);
-        play.SetKingWinGold(INT32_MAX - 1);
+        play.SaveTogether([&](const Change& change) {
+            play.AddPlayerGoldNum(change, INT32_MAX - 1);
+            play.SetKingWinGold(change, INT32_MAX - 1);
+        });
     }
     EXPECT_EQ(play.GetPlayerGoldNum(), INT32_MAX);
     EXPECT_EQ(play.GetKingPkData().KingWinGold, INT32_MAX);
@@ -93,7 +99,9 @@ TEST_F(PlayerProgress, CountersStayBetweenZeroAndTheLargestInt) {
 TEST_F(PlayerProgress, ItemsAreCreditedToTheirCounters) {
     GamePlayManager& play = StartManagers();
     const auto bundle = GameUtil::GetPropItemData(RewardFromType::Box, "1,10|2,20|3,30|4,40|5,50|6,60|7,70|8,80");
-    for (PropItem item : bundle.GetItemList()) play.AddItem(item);
+    play.SaveTogether([&](const Change& change) {
+        for (PropItem item : bundle.GetItemList()) play.AddItem(change, item);
+    });
     const auto saved = Saved<HeldraPlayerData>();
     EXPECT_THAT((std::array{saved.PlayerGold, saved.PlayerAddFive, saved.PlayerFreeCard, saved.PlayerBackCard,
                             saved.PlayerUniversal, saved.PlayerFreeLuckCard}),
@@ -272,10 +280,13 @@ TEST_F(PlayerProgress, ALevelsRewardIsDrawnByItsFirstChanceThenByItsPercents) {
     UseTable<HeldraGameConfig>({{{"linkLoop", "false"}, {"itemInfo", "a|b"}, {"itemRan", "50|10"}, {"firstRan", "30"}}},
                                "1");
     GamePlayManager& play = StartManagers();
-    const auto expectDraws = [](int lastA, int lastB) {
+    const auto expectDraws = [&play](int lastA, int lastB) {
         for (int i = 0; i < 1000; ++i) {
             const int draw = engine::Random(GameUtil::Random()).Range(1, 101);
-            ASSERT_EQ(GameUtil::RanLevelRaward(), draw <= lastA ? "a" : draw <= lastB ? "b" : "") << draw;
+            ASSERT_EQ(GameUtil::RanLevelRaward(play.selectMapId, play.selectLevelId), draw <= lastA   ? "a"
+                                                                                      : draw <= lastB ? "b"
+                                                                                                      : "")
+                << draw;
         }
     };
     expectDraws(30, 30);

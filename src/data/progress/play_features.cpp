@@ -83,12 +83,12 @@ void GamePlayManager::ClearTaskList() {
     GetTaskList().clear();
 }
 
-void GamePlayManager::SetDailyStatus(bool isGet) {
+void GamePlayManager::SetDailyStatus(const Change&, bool isGet) {
     GetDailyTask().IsGet = isGet;
     SavePlayerGameDataToLocal();
 }
 
-void GamePlayManager::AddRewardIndexToPiggyBank(int index) {
+void GamePlayManager::AddRewardIndexToPiggyBank(const Change&, int index) {
     GetPiggyBankData().BuyRewards.push_back(index);
     SavePlayerGameDataToLocal();
 }
@@ -141,7 +141,7 @@ void GamePlayManager::SetKingPkPlay(int playNum) {
     SavePlayerGameDataToLocal();
 }
 
-void GamePlayManager::SetKingWinGold(int winGold) {
+void GamePlayManager::SetKingWinGold(const Change&, int winGold) {
     GetKingPkData().KingWinGold = SaturatingAdd(GetKingPkData().KingWinGold, winGold);
     SavePlayerGameDataToLocal();
 }

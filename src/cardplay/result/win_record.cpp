@@ -1,0 +1,27 @@
+#include "cardplay/result/win_record.h"
+
+#include "cardplay/model/game_result_data.h"
+#include "core/managers.h"
+#include "data/progress/game_play_manager.h"
+#include "data/storage/storage_tool.h"
+#include "features/tasks/game_task_manager.h"
+
+void RecordWin(const GameResultData& result, int levelBonus) {
+    if (StorageTool::IsSavedTogether(result.changeName)) return;
+    GamePlayManager& play = PlayMgr();
+    play.SaveTogether(
+        [&](const Change& change) {
+            TaskMgr().UpdateTargetTaskProcess(GameTaskManager::TaskType::starsReward, result.StarNum);
+            TaskMgr().UpdateTargetTaskProcess(GameTaskManager::TaskType::levelReward, 1);
+            play.UpdateSelectLevel(result.StarNum);
+            play.AddPlayerStar(change, result.StarNum);
+            play.AddLevelId();
+            play.AddPlayerGoldNum(change, levelBonus);
+        },
+        result.changeName);
+}
+
+bool PayOnce(const GameResultData& result, std::string_view part, const std::function<void(const Change&)>& pay) {
+    const std::string name = result.ChangeName(part);
+    return !StorageTool::IsSavedTogether(name) && PlayMgr().SaveTogether(pay, name);
+}
