@@ -199,12 +199,10 @@ void GamePlayManager::SavePlayerGameDataToLocal() {
 
 bool GamePlayManager::SaveTogether(const std::function<void(const Change&)>& changes, std::string_view name) {
     const Change change;
-    if (isSavingTogether_) {
-        changes(change);
-        return true;
-    }
-    isSavingTogether_ = true;
+    // A change inside another is part of it, and goes to the journal all the same for its name.
+    const bool isOutermost = !std::exchange(isSavingTogether_, true);
     StorageTool::SaveTogether([&] { changes(change); }, name);
+    if (!isOutermost) return true;
     isSavingTogether_ = false;
     if (!std::exchange(isUploadAsked_, false)) return true;
     UpToNimbuPlayerInfo();

@@ -10,8 +10,6 @@
 #include "data/tables/cell_text.h"
 #include "data/util/saturating.h"
 #include "engine/core/time.h"
-#include "features/reward/game_get_reward_view.h"
-#include "ui/page_mgr.h"
 
 namespace {
 

@@ -177,7 +177,7 @@ void GameLuckRollView::OnClickStartTurnWheel() {
         return;
     }
     const GameLuckyRollData segment = GetRandomID();
-    // The ticket and the prize are one change, so that a spin cut short costs nothing and pays once.
+    // The ticket and the prize are one change, made before the wheel turns, which the app may end at any moment.
     const bool isMade = PlayMgr().SaveTogether([&](const Change& change) {
         PlayMgr().Spend(PropItemType::FreeLuckCard, 1);
         PlayMgr().AddItem(change, segment.Prize());

@@ -12,7 +12,6 @@
 #include "engine/core/strings.h"
 #include "engine/layout/layout.h"
 #include "features/guide/game_guid_manager.h"
-#include "features/reward/game_get_reward_view.h"
 #include "features/treasure/box_reward.h"
 #include "features/treasure/game_box_item.h"
 #include "features/treasure/game_treasure_box_view.h"
