@@ -34,9 +34,9 @@ protected:
         play.selectMapId = IslandOfLevel(level);
         play.selectLevelId = level;
         play.SaveTogether([&](const Change& change) {
-            play.UpdateSelectLevel(stars);
+            play.UpdateSelectLevel(change, stars);
             play.AddPlayerStar(change, stars);
-            play.AddLevelId();
+            play.AddLevelId(change);
         });
     }
 
@@ -204,8 +204,10 @@ TEST_F(PlayerProgress, EachWeekGivesASignInDaysNextReward) {
                                      {{"id", "2"}, {"rewardTotal", "3"}, {"loop", "false"}}});
     GamePlayManager& play = StartManagers();
     play.GetSevenSign().SignDayInfos = {{1, 2, true}, {1, 3, true}, {2, 3, true}, {2, 5, true}};
-    play.SetSignDayId(7);
-    play.UpdateSevenSignData();
+    play.SaveTogether([&](const Change& change) {
+        play.SetSignDayId(change, 7);
+        play.UpdateSevenSignData(change);
+    });
 
     const auto sign = Saved<HeldraPlayerGameData>().SevenSignData.value();
     EXPECT_EQ(sign.SignDayInfos, (std::vector<HeldraSignDayInfo>{{1, 3}, {1, 1}, {2, 3}, {2, 1}}));
@@ -217,8 +219,10 @@ TEST_F(PlayerProgress, ThePkDayStopsAtTheLastRowAndStillStartsAfresh) {
     UseTable<HeldraKingDataConfig>({{{"id", "1"}}, {{"id", "2"}}});
     GamePlayManager& play = StartManagers();
     for (int day = 0; day < 2; ++day) {
-        play.SetKingPkPlay(1);
-        play.SetKingPkWin(1.5f);
+        play.SaveTogether([&](const Change& change) {
+            play.SetKingPkPlay(change, 1);
+            play.SetKingPkWin(change, 1.5f);
+        });
         game->Skip(kDay);
         play.SetKingPkDay(1);
     }
@@ -269,7 +273,9 @@ TEST_F(PlayerProgress, ADailyLimitAllowsOneMoreThanItsValue) {
     UseConstant(ConstConfigId::ShopADLimit, "3");
     GamePlayManager& play = StartManagers();
     int watched = 0;
-    for (; watched < 10 && GameUtil::CanWatchShopAD(); ++watched) play.SetWatchADCount();
+    for (; watched < 10 && GameUtil::CanWatchShopAD(); ++watched) {
+        play.SaveTogether([&](const Change& change) { play.SetWatchADCount(change); });
+    }
     EXPECT_EQ(watched, 4);
     game->Skip(kDay);
     play.SetCostAD();

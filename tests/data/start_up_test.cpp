@@ -86,10 +86,10 @@ TEST_F(SavesAtStartUp, StartingValuesNeverReplaceACloudCopyThatHasNotArrived) {
         stalls ? Outages::Get().Stall(Call::ReadDocument) : Outages::Get().Fail(Call::ReadDocument);
         Launch();
         PlayMgr().SaveTogether([](const Change& change) { PlayMgr().AddPlayerGoldNum(change, 1); });
-        PlayMgr().UpdateSelectLevel(3);
+        PlayMgr().SaveTogether([](const Change& change) { PlayMgr().UpdateSelectLevel(change, 3); });
         // This one finds the files that were saved a moment ago.
         EventManager::Trigger(Event::NIMBUAUTHEFFECT, "");
-        PlayMgr().UpdateSelectLevel(3);
+        PlayMgr().SaveTogether([](const Change& change) { PlayMgr().UpdateSelectLevel(change, 3); });
         EXPECT_EQ(Outages::Get().Count(Call::WriteDocument), 0);
 
         RestartFromTheCloud();

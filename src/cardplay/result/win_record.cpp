@@ -13,9 +13,9 @@ void RecordWin(const GameResultData& result, int levelBonus) {
         [&](const Change& change) {
             TaskMgr().UpdateTargetTaskProcess(GameTaskManager::TaskType::starsReward, result.StarNum);
             TaskMgr().UpdateTargetTaskProcess(GameTaskManager::TaskType::levelReward, 1);
-            play.UpdateSelectLevel(result.StarNum);
+            play.UpdateSelectLevel(change, result.StarNum);
             play.AddPlayerStar(change, result.StarNum);
-            play.AddLevelId();
+            play.AddLevelId(change);
             play.AddPlayerGoldNum(change, levelBonus);
         },
         result.changeName);

@@ -134,11 +134,11 @@ public:
     void SetControlTwo(bool isShow) { SetFlag(&HeldraAnalyticsData::ControlTwo, isShow); }
     void SetControlThree(bool isShow) { SetFlag(&HeldraAnalyticsData::ControlThree, isShow); }
 
-    // Level progress. A win calls UpdateSelectLevel, AddPlayerStar and AddLevelId, in that order.
+    // Level progress. A win calls UpdateSelectLevel, AddPlayerStar and AddLevelId, in that order, in one change.
     /// Keeps the selected level's best stars and uploads both records.
-    void UpdateSelectLevel(int starNum);
+    void UpdateSelectLevel(const Change& change, int starNum);
     /// After the newest level, opens the next one, and the next island if it lies there.
-    void AddLevelId();
+    void AddLevelId(const Change& change);
     /// Does not save.
     void AddNewMap(int mapId);
     void AddNewDataToOpenLevel(int levelId);
@@ -179,16 +179,16 @@ public:
     int GetCurSignDayId() { return GetSevenSign().SignDayId; }
     void SetOpenSignReward();
     /// Closes today's reward and makes `dayId` the next one.
-    void SetSignDayId(int dayId);
+    void SetSignDayId(const Change& change, int dayId);
     /// Starts the next week, in which each day has its next reward.
-    void UpdateSevenSignData();
+    void UpdateSevenSignData(const Change& change);
     HeldraShowSignData& GetShowSevenSign();
     void SetShowSevenSign(bool isShow);
     void SetShowSevenSignTime();
     HeldraPlayerKingData& GetKingPkData();
     /// These three add to the record's sum.
-    void SetKingPkWin(float winMul);
-    void SetKingPkPlay(int playNum);
+    void SetKingPkWin(const Change& change, float winMul);
+    void SetKingPkPlay(const Change& change, int playNum);
     void SetKingWinGold(const Change& change, int winGold);
     void SetKingJPGold(int gold);
     /// Starts a PK day `dayId` rows further on, stopping at the last row.
@@ -197,7 +197,7 @@ public:
     // Ad pacing.
     HeldraInterADData& GetWatchADData();
     std::int64_t GetCostADTime() { return GetWatchADData().InterStartTimeStamp; }
-    void SetWatchADCount();
+    void SetWatchADCount(const Change& change);
     void SetWatchADAddCardCount();
     void ResetWatchADInfo();
     /// Decides IsShowCostAD and IsSeeShopCostAD.

@@ -98,7 +98,7 @@ void GamePlayManager::SetOpenSignReward() {
     SavePlayerGameDataToLocal();
 }
 
-void GamePlayManager::SetSignDayId(int dayId) {
+void GamePlayManager::SetSignDayId(const Change&, int dayId) {
     HeldraSevenSignData& sign = GetSevenSign();
     sign.IsOpenReward = false;
     sign.SignDayId = dayId;
@@ -107,7 +107,7 @@ void GamePlayManager::SetSignDayId(int dayId) {
     SavePlayerGameDataToLocal();
 }
 
-void GamePlayManager::UpdateSevenSignData() {
+void GamePlayManager::UpdateSevenSignData(const Change& change) {
     if (!playerGameData.SevenSignData) {
         InitSevenSignData();
         SavePlayerGameDataToLocal();
@@ -117,7 +117,7 @@ void GamePlayManager::UpdateSevenSignData() {
         day.RewardIndex = NextRewardIndex(day);
         day.IsGet = false;
     }
-    SetSignDayId(1);
+    SetSignDayId(change, 1);
 }
 
 void GamePlayManager::SetShowSevenSign(bool isShow) {
@@ -131,12 +131,12 @@ void GamePlayManager::SetShowSevenSignTime() {
     SavePlayerGameDataToLocal();
 }
 
-void GamePlayManager::SetKingPkWin(float winMul) {
+void GamePlayManager::SetKingPkWin(const Change&, float winMul) {
     GetKingPkData().WinMul += winMul;
     SavePlayerGameDataToLocal();
 }
 
-void GamePlayManager::SetKingPkPlay(int playNum) {
+void GamePlayManager::SetKingPkPlay(const Change&, int playNum) {
     GetKingPkData().PlayNum = SaturatingAdd(GetKingPkData().PlayNum, playNum);
     SavePlayerGameDataToLocal();
 }

@@ -24,7 +24,7 @@ int GamePlayManager::TotalLevel() const {
     return island ? island->totalLevel : 0;
 }
 
-void GamePlayManager::UpdateSelectLevel(int starNum) {
+void GamePlayManager::UpdateSelectLevel(const Change&, int starNum) {
     if (HeldraPlayerLevelData* level = GetLocalLevelData(selectLevelId, selectMapId)) {
         level->StarNum = std::max(level->StarNum, starNum);
     }
@@ -33,7 +33,7 @@ void GamePlayManager::UpdateSelectLevel(int starNum) {
     EventManager::Trigger(Event::UPTONIMBUPLAYERINFO);
 }
 
-void GamePlayManager::AddLevelId() {
+void GamePlayManager::AddLevelId(const Change&) {
     isMoveTargetLevel = true;
     isChangeMap = false;
     if (selectLevelId == playerInfo.PlayerLevelId) {

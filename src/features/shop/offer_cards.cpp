@@ -133,7 +133,7 @@ void GameShopVideoItem::WatchAdCompeleted(int shopId) {
         PlayMgr().IsSeeShopCostAD = true;
         RedPointMgr().SendCostADRedPoint(RedPointType::redShopADBtn);
         EventManager::Trigger(Event::UPDATECOSTADREDPOINT);
-        PlayMgr().SetWatchADCount();
+        PlayMgr().SetWatchADCount(change);
     });
     if (isPaid) PageMgr::ShowPage<GameGetRewardView>(reward);
 }

@@ -72,9 +72,9 @@ void GameSevenSignItem::OnClickCollect() {
             if (day.DayId == signDay.DayId) day.IsGet = true;
         }
         if (signDay.DayId >= kLastDay) {
-            play.UpdateSevenSignData();
+            play.UpdateSevenSignData(change);
         } else {
-            play.SetSignDayId(signDay.DayId + 1);
+            play.SetSignDayId(change, signDay.DayId + 1);
         }
     });
     if (isPaid) PageMgr::ShowPage<GameGetRewardView>(reward);

@@ -50,7 +50,7 @@ private:
     void ResetMultiplier();
     void ShowStake();
     void GuestOpr(mulType kind);
-    void GuestCard();
+    void GuestCard(const Change& change);
     bool GetResult() const;
     const HeldraKingGuestConfig& ShownOdds() const;
     float GetCurMul() const { return pk::Payout(curMulType, ShownOdds()); }

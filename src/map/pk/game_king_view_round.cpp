@@ -52,7 +52,7 @@ void GameKingView::GuestOpr(mulType kind) {
         play.Spend(PropItemType::Gold, stake);
         UpdateGold();
         if (std::ssize(allCards) > winMax) DisappearCards();
-        GuestCard();
+        GuestCard(change);
         if (guestWin) {
             jackpot = Win(change, pk::Pot(stake, payout));
         } else {
@@ -63,13 +63,13 @@ void GameKingView::GuestOpr(mulType kind) {
     ShowStake();
 }
 
-void GameKingView::GuestCard() {
-    PlayMgr().SetKingPkPlay(1);
+void GameKingView::GuestCard(const Change& change) {
+    PlayMgr().SetKingPkPlay(change, 1);
     guestWin = GetResult();
     const int face = pk::DrawNextCard(GameUtil::Random(), curMulType, RankOf(curCardValue), guestWin);
     TipMgr::GetInstance().ShowTips(guestWin ? "Win !!!" : "Fail !!!");
     if (guestWin) {
-        PlayMgr().SetKingPkWin(GetCurMul());
+        PlayMgr().SetKingPkWin(change, GetCurMul());
         takeBtn_->interactable = true;
     }
     ShowCard(face);
