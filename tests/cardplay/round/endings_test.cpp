@@ -4,6 +4,7 @@
 #include "core/events/event_manager.h"
 #include "core/managers.h"
 #include "data/progress/game_play_manager.h"
+#include "data/util/game_util.h"
 #include "features/guide/guide_step.h"
 #include "map/path/open_level.h"
 #include "support/faces.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::string_view kQuit = "GameConfirmView/PanelArea/bottomArea/Btn_Quit";
 constexpr std::string_view kHandBanner = "GameView/GameUIArea/DeskTopArea/RightArea/BombCardType";
+constexpr std::string_view kGold = "GameView/GameUIArea/DeskTopArea/LeftArea/goldArea/goldBack/goldNum";
 constexpr std::string_view kCountdown = "GameView/GameUIArea/DeskTopArea/MidArea/TimeProcessView";
 
 using Ending = LevelTest;
@@ -76,6 +78,9 @@ TEST_F(Ending, AWinEndedBeforeItsResultIsKeptWithItsBonusAndAReplayPaysOnlyItsOw
     PlayCards("5 6 7");
     game->Run(0.3);
     ASSERT_FALSE(game->Shows("GameResultView")) << "the stock is still flying out";
+    EXPECT_EQ(game->TextOf(kGold), GameUtil::GoldFormat(Gold() - 450)) << "the bonus shows as its cards land";
+    game->Run(1.2);
+    EXPECT_EQ(game->TextOf(kGold), GameUtil::GoldFormat(Gold()));
     Restart();
     player.emplace(*game);
     const int won = Gold() - kStartGold, stars = PlayMgr().GetPlayerTotalStar() - starsBefore;
