@@ -171,6 +171,8 @@ public:
     std::vector<HeldraPlayerTaskData>& GetTaskList();
     /// Does not save.
     void ClearTaskList();
+    /// Marks the task's reward taken: a looping task starts over.
+    void TakeTask(const Change& change, int taskId, bool isLoop);
     HeldraPlayerDailyTaskData& GetDailyTask();
     void SetDailyStatus(const Change& change, bool isGet);
     HeldraPiggyBankData& GetPiggyBankData();
@@ -182,6 +184,8 @@ public:
     void SetSignDayId(const Change& change, int dayId);
     /// Starts the next week, in which each day has its next reward.
     void UpdateSevenSignData(const Change& change);
+    /// Marks the day's reward taken and opens the next day, or after the week's last day the next week.
+    void TakeSignDay(const Change& change, int dayId, bool isLastDay);
     HeldraShowSignData& GetShowSevenSign();
     void SetShowSevenSign(bool isShow);
     void SetShowSevenSignTime();

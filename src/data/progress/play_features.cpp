@@ -83,6 +83,15 @@ void GamePlayManager::ClearTaskList() {
     GetTaskList().clear();
 }
 
+void GamePlayManager::TakeTask(const Change&, int taskId, bool isLoop) {
+    std::vector<HeldraPlayerTaskData>& tasks = GetTaskList();
+    const auto task = std::ranges::find(tasks, taskId, &HeldraPlayerTaskData::TaskId);
+    if (task == tasks.end()) return;
+    task->TaskStatus = isLoop ? HeldraPlayerTaskData::kRunning : HeldraPlayerTaskData::kCollected;
+    if (isLoop) task->TaskProcess = 0;
+    SavePlayerGameDataToLocal();
+}
+
 void GamePlayManager::SetDailyStatus(const Change&, bool isGet) {
     GetDailyTask().IsGet = isGet;
     SavePlayerGameDataToLocal();
@@ -118,6 +127,17 @@ void GamePlayManager::UpdateSevenSignData(const Change& change) {
         day.IsGet = false;
     }
     SetSignDayId(change, 1);
+}
+
+void GamePlayManager::TakeSignDay(const Change& change, int dayId, bool isLastDay) {
+    for (HeldraSignDayInfo& day : GetSevenSign().SignDayInfos) {
+        if (day.DayId == dayId) day.IsGet = true;
+    }
+    if (isLastDay) {
+        UpdateSevenSignData(change);
+    } else {
+        SetSignDayId(change, dayId + 1);
+    }
 }
 
 void GamePlayManager::SetShowSevenSign(bool isShow) {

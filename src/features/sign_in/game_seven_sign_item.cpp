@@ -67,15 +67,8 @@ void GameSevenSignItem::OnClickCollect() {
     const GamePropItemData reward{RewardFromType::SevenSign, Items()};
     const bool isPaid = play.SaveTogether([&](const Change& change) {
         play.AddReward(change, reward);
+        play.TakeSignDay(change, signDay.DayId, signDay.DayId >= kLastDay);
         signDay.IsGet = true;
-        for (HeldraSignDayInfo& day : play.GetSevenSign().SignDayInfos) {
-            if (day.DayId == signDay.DayId) day.IsGet = true;
-        }
-        if (signDay.DayId >= kLastDay) {
-            play.UpdateSevenSignData(change);
-        } else {
-            play.SetSignDayId(change, signDay.DayId + 1);
-        }
     });
     if (isPaid) PageMgr::ShowPage<GameGetRewardView>(reward);
     UpdateSignStatus();

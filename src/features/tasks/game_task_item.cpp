@@ -72,9 +72,7 @@ void GameTaskItem::OnClickCollect() {
         const bool isLoop = cell::ToBool(taskConfig->isLoop);
         const GamePropItemData reward = tasks.GetTaskReward(taskConfig->id, RewardFromType::TaskReward);
         const bool isPaid = PlayMgr().SaveTogether([&](const Change& change) {
-            task->TaskStatus = isLoop ? HeldraPlayerTaskData::kRunning : HeldraPlayerTaskData::kCollected;
-            if (isLoop) task->TaskProcess = 0;
-            PlayMgr().SavePlayerGameDataToLocal();
+            PlayMgr().TakeTask(change, taskConfig->id, isLoop);
             PlayMgr().AddReward(change, reward);
         });
         if (isPaid) PageMgr::ShowPage<GameGetRewardView>(reward);
