@@ -83,7 +83,7 @@ void GameDailyView::InitTimeRewardInfo() {
 
 void GameDailyView::CloseGetReward(RewardFromType from) {
     if (from != RewardFromType::TimeReward && from != RewardFromType::TimeRewardAd) return;
-    TaskMgr().SetTimeRewardStatus();
+    PlayMgr().SaveTogether([](const Change& change) { TaskMgr().SetTimeRewardStatus(change); });
     Refresh();
     EventManager::Trigger(Event::UPTONIMBUPLAYERINFO);
 }
@@ -103,7 +103,7 @@ void GameDailyView::PayFreeCoins(int mul, RewardFromType from) {
     // The countdown starts with the payment, or leaving the app at the reward page would keep the coins on offer.
     const GamePropItemData reward = TaskMgr().GetTimeReward(mul, from);
     const bool isPaid = PlayMgr().SaveTogether([&](const Change& change) {
-        TaskMgr().SetTimeRewardStatus();
+        TaskMgr().SetTimeRewardStatus(change);
         PlayMgr().AddReward(change, reward);
     });
     if (isPaid && !reward.propItemList.empty()) PageMgr::ShowPage<GameGetRewardView>(reward);

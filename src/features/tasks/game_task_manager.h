@@ -75,8 +75,8 @@ public:
     void UpdateLineTime();
     void BackGroundSaveTime();
     void FrontGroundGetTime();
-    /// Starts a full countdown.
-    void SetTimeRewardStatus();
+    /// Starts a full countdown, which marks the free coins taken.
+    void SetTimeRewardStatus(const Change& change);
     /// The free coins, with the first item `mul` times.
     GamePropItemData GetTimeReward(int mul, RewardFromType from) const;
     int GetTimeGoldNum() const { return FirstCount(timeRewardConfig); }

@@ -55,7 +55,7 @@ void GameTaskManager::FrontGroundGetTime() {
     EventManager::Trigger(Event::CHANGEFRONTGROUND);
 }
 
-void GameTaskManager::SetTimeRewardStatus() {
+void GameTaskManager::SetTimeRewardStatus(const Change&) {
     PlayMgr().SetTimeRewardOpenTime(GameUtil::GetTimeStamp());
     PlayMgr().SetTimeRewardPassTime(0);
     PlayMgr().SetTimeRewardStatus(GamePlayManager::TimeRewardStatus::Start);
