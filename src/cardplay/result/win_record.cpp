@@ -6,10 +6,10 @@
 #include "data/storage/storage_tool.h"
 #include "features/tasks/game_task_manager.h"
 
-void RecordWin(const GameResultData& result, int levelBonus) {
-    if (StorageTool::IsSavedTogether(result.changeName)) return;
+bool RecordWin(const GameResultData& result, int levelBonus) {
+    if (StorageTool::IsSavedTogether(result.changeName)) return true;
     GamePlayManager& play = PlayMgr();
-    play.SaveTogether(
+    return play.SaveTogether(
         [&](const Change& change) {
             TaskMgr().UpdateTargetTaskProcess(GameTaskManager::TaskType::starsReward, result.StarNum);
             TaskMgr().UpdateTargetTaskProcess(GameTaskManager::TaskType::levelReward, 1);
@@ -22,6 +22,8 @@ void RecordWin(const GameResultData& result, int levelBonus) {
 }
 
 bool PayOnce(const GameResultData& result, std::string_view part, const std::function<void(const Change&)>& pay) {
+    const bool isWin = result.GameResult == GameResultData::GameResultType::win;
+    if (isWin && !StorageTool::IsSavedTogether(result.changeName)) return false;
     const std::string name = result.ChangeName(part);
     return !StorageTool::IsSavedTogether(name) && PlayMgr().SaveTogether(pay, name);
 }

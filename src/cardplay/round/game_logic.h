@@ -181,8 +181,8 @@ private:
     // game_logic_end.cpp: win, red rain and quit.
     void StopPlay();
     void BeginWin();
-    /// Records the win with its Level Bonus, as one change, the moment the round is won.
-    void DecideWin(int stars);
+    /// Records the win with its Level Bonus, as one change, the moment the round is won. Gives whether it did.
+    bool DecideWin(int stars);
     /// The stars of the round's score once the stock left has been scored.
     int WinStars();
     void ResultBondsGold();

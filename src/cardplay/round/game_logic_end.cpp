@@ -49,15 +49,14 @@ void GameLogic::BeginWin() {
     View().NoClickGame(true);
     ResultBondsGold();
     ResultHandCardAni();
-    DecideWin(WinStars());
-    unshownGold_ = WinBonus();
+    if (DecideWin(WinStars())) unshownGold_ = WinBonus();
     After(TimerName::kResultHandTime, resultHandTime, [this] { HandCardAniCompeleted(); });
 }
 
-void GameLogic::DecideWin(int stars) {
+bool GameLogic::DecideWin(int stars) {
     SettleGold();
     gameResult->StarNum = stars;
-    RecordWin(*gameResult, WinBonus());
+    return RecordWin(*gameResult, WinBonus());
 }
 
 int GameLogic::WinStars() {
