@@ -46,11 +46,12 @@ using ResultPage = LevelTest;
 
 }  // namespace
 
-TEST_F(ResultPage, LightsItsStarsInTurnAndCreditsTheItemRewardButNotTheLines) {
+TEST_F(ResultPage, LightsItsStarsInTurnAndCreditsTheItemRewardOnceButNotTheLines) {
     rules.itemInfo = "1,50&4,2";
     rules.firstRan = "100";
     Start();
-    PageMgr::ShowPage<GameResultView>(ResultOf(Outcome::win));
+    const auto result = ResultOf(Outcome::win);
+    PageMgr::ShowPage<GameResultView>(result);
     const auto isLit = [&](char star) {
         return game->Find(std::string("GameResultView/PanelArea/topArea/star_fall") + star + "/star_on") != nullptr;
     };
@@ -63,6 +64,11 @@ TEST_F(ResultPage, LightsItsStarsInTurnAndCreditsTheItemRewardButNotTheLines) {
     EXPECT_EQ(Gold(), kStartGold + 50);
     EXPECT_EQ(PlayMgr().GetPlayerBackCard(), 2);
     EXPECT_EQ(game->At("GameResultView/PanelArea/rightArea/rightBack/rewardScroll/Viewport/Content").ChildCount(), 2);
+
+    PageMgr::CloseAndDestroyPage<GameResultView>(true);
+    game->RunFrames(1);
+    PageMgr::ShowPage<GameResultView>(result);
+    EXPECT_EQ(Gold(), kStartGold + 50) << "the same end of the level pays its reward once";
 }
 
 // Whichever lines a result has, they stand one under the other, and the total right under them.
