@@ -18,6 +18,9 @@ using namespace engine;
 
 namespace {
 
+/// Room for what the island's pages decode ahead.
+constexpr PictureBudget kPagesBudget{.aheadBytes = 56 << 20};
+
 class TexturesOnSoftware : public testing::Test {
 protected:
     SdlPointer<SDL_Surface> surface_{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32)};
@@ -77,13 +80,18 @@ TEST_F(TexturesOnSoftware, NothingIsMadeAheadWhileNoPageCanOpen) {
 }
 
 TEST_F(TexturesOnSoftware, PicturesDecodedAheadTakeThePlaceOfTexturesKeptForReuse) {
-    TexturePool pool(renderer_.get());
+    TexturePool pool(renderer_.get(), std::size_t{32} << 20);
     const TexturePool::Size size{.width = 1024, .height = 1024};
     pool.GiveUp(pool.Take(size));
     pool.Release(0);
     EXPECT_FALSE(pool.MakeSpare(size)) << "one is kept";
     pool.GiveUp(pool.Take(size));
     pool.Release(std::size_t{30} << 20);
+    EXPECT_TRUE(pool.MakeSpare(size)) << "none is kept";
+    // Whenever more is held ahead, not only once a list is released.
+    pool.GiveUp(pool.Take(size));
+    pool.Release(0);
+    pool.Trim(std::size_t{30} << 20);
     EXPECT_TRUE(pool.MakeSpare(size)) << "none is kept";
 }
 
@@ -94,7 +102,7 @@ protected:
 
     SdlPointer<SDL_Surface> surface_{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32)};
     SdlPointer<SDL_Renderer> renderer_{SDL_CreateSoftwareRenderer(surface_.get())};
-    Textures textures_{renderer_.get()};
+    Textures textures_{renderer_.get(), kPagesBudget};
 };
 
 using SmallPictures = BakedPictures;
@@ -178,7 +186,7 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
     const auto frame = [&](bool quiet) {
         textures.BeginFrame(1, false);
         foresight.Update(textures, glyphs, quiet);
-        return textures.ForeseenBytes();
+        return textures.AheadBytes();
     };
 
     Node& island = Node::Create("island");
@@ -202,31 +210,34 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
     textures.ForgetForeseen(PictureDecoder::Drop::Now);
     for (int rest = 0; rest < 2000 && frame(true) < both; ++rest)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(textures.ForeseenBytes(), both);
+    EXPECT_EQ(textures.AheadBytes(), both);
 
-    // Hidden, its pages are forgotten, and foreseen again once it shows; destroyed, as when a level starts, too.
+    // Hidden, its pages are forgotten but for what is decoded, kept a while for a page that opens in its place, and
+    // foreseen again once it shows; destroyed, too.
     island.SetActive(false);
     EXPECT_FALSE(PagesMayOpen());
-    EXPECT_EQ(frame(true), 0u);
+    EXPECT_LE(frame(true), both);
     island.SetActive(true);
     EXPECT_GT(frame(true), 0u);
     island.Destroy();
+    EXPECT_LE(frame(true), both);
+    for (int rest = 0; rest < 10 && frame(true) > 0; ++rest) game->Run(PictureDecoder::kUnclaimedSeconds);
     EXPECT_EQ(frame(true), 0u);
 }
 
 TEST_F(ForeseenPages, AlsoDecodeWhatTheirCodeShowsThoughTheirLayoutsHideOrLackIt) {
     Node& island = Node::Create("island");
     const auto foreseenBytes = [&](std::vector<ShownByCode> shown, std::string page = "GameMapView") {
-        Textures textures(renderer_.get());
+        Textures textures(renderer_.get(), kPagesBudget);
         Glyphs glyphs(textures);
         Foresight foresight;
         ForeseePages(island, {{"GUI/Pattros/UIPattros/" + page, std::move(shown)}});
-        for (int rest = 0; rest < 2000 && textures.ForeseenBytes() == 0; ++rest) {
+        for (int rest = 0; rest < 2000 && textures.AheadBytes() == 0; ++rest) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             textures.BeginFrame(1, false);
             foresight.Update(textures, glyphs, true);
         }
-        return textures.ForeseenBytes();
+        return textures.AheadBytes();
     };
     const Sprite* tile = Sprite::Find("GUI/Atlas/GameAllIsland/tile_1");
     ASSERT_NE(tile, nullptr);
@@ -255,7 +266,7 @@ TEST_F(ForeseenPages, AnIslandWithNoButtonShowingForeseesNothingHoweverLongItRes
         textures_.BeginFrame(1, false);
         foresight.Update(textures_, glyphs, true);
     }
-    EXPECT_EQ(textures_.ForeseenBytes(), 0u);
+    EXPECT_EQ(textures_.AheadBytes(), 0u);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/time.h"
 #include "engine/files/files.h"
 #include "engine/render/painter.h"
+#include "engine/scene/screen.h"
 #include "engine/video/video_stream.h"
 
 namespace engine {
@@ -15,8 +17,6 @@ namespace {
 constexpr int kPageSide = 2048;
 constexpr std::size_t kMostPages = 4;
 constexpr float kLargestInAtlas = 640;
-constexpr int kIdleFrames = 90;
-constexpr std::size_t kMostFilledBytes = 1920 * 1080 * 4;
 
 /// The smallest halving that is enlarged by at most a quarter, so that a page's opening bounce needs no other.
 int LevelFor(const Sprite& sprite, float pixelsPerUnit, int levels) {
@@ -72,14 +72,15 @@ bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     pending_ = 0;
     filledBytes_ = 0;
     ++frame_;
-    decoder_.DropUnclaimed();
+    now_ = Time::UnscaledNow();
+    decoder_.DropUnclaimed(now_);
     std::erase_if(resting_, [this](const auto& seen) { return seen.second.last < frame_ - 1; });
     for (auto single = singles_.begin(); single != singles_.end();) {
-        const bool idle = frame_ - single->second.lastDrawn > kIdleFrames;
+        const bool idle = now_ - single->second.lastDrawn > kIdleSeconds;
         if (idle) pool_.GiveUp(std::move(single->second.texture));
         single = idle ? singles_.erase(single) : std::next(single);
     }
-    if (video_.texture && frame_ - video_.lastDrawn > kIdleFrames) {
+    if (video_.texture && now_ - video_.lastDrawn > kIdleSeconds) {
         pool_.GiveUp(std::move(video_.texture));
         video_ = {};
     }
@@ -180,7 +181,7 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
     const LargeKey wanted{sprite.index, pixels, static_cast<int>(size.x), static_cast<int>(size.y)};
 
     const auto drawn = [this](Single& single) -> const TextureRegion& {
-        single.lastDrawn = frame_;
+        single.lastDrawn = now_;
         return single.region;
     };
     // One that holds the part at nearly that size serves, so that a picture whose size is animated is not made
@@ -200,11 +201,12 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
         return kNothing;
     }
     Single& single = singles_[wanted];
-    single.lastDrawn = frame_;
-    // A backdrop's worth a frame, so that a page whose pictures were all decoded ahead does not make the frame of its
+    single.lastDrawn = now_;
+    // A window's worth a frame, so that a page whose pictures were all decoded ahead does not make the frame of its
     // tap long.
+    const Vec2 window = Screen::WindowSize();
     const std::size_t bytes = std::size_t{4} * wanted.width * wanted.height;
-    const bool full = filledBytes_ > 0 && filledBytes_ + bytes > kMostFilledBytes && !waitForPictures_;
+    const bool full = filledBytes_ > 0 && filledBytes_ + bytes > 4 * window.x * window.y && !waitForPictures_;
     auto pictures = full ? std::nullopt : Decoded(order);
     if (!pictures && other) return drawn(*other);
     if (!pictures) {
@@ -230,13 +232,13 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
 
 const TextureRegion& Textures::OfVideo(const VideoFrame& frame) {
     Single& single = video_;
-    single.lastDrawn = frame_;
+    single.lastDrawn = now_;
     int width = 0;
     int height = 0;
     if (single.texture) SDL_QueryTexture(single.texture.get(), nullptr, nullptr, &width, &height);
     if (width != frame.width || height != frame.height) {
         pool_.GiveUp(std::move(single.texture));
-        single = {.texture = Create(frame.width, frame.height, SDL_PIXELFORMAT_IYUV), .lastDrawn = frame_};
+        single = {.texture = Create(frame.width, frame.height, SDL_PIXELFORMAT_IYUV), .lastDrawn = now_};
         single.region = {.texture = single.texture.get(), .opaque = true, .opaqueMiddle = Painter::kWholeSprite};
     }
     if (std::exchange(single.content, frame.number) != frame.number) {
@@ -275,6 +277,8 @@ void Textures::Foresee(const std::function<void()>& draw) {
     foreseeing_ = true;
     const std::unique_ptr<bool, void (*)(bool*)> end(&foreseeing_, [](bool* foreseeing) { *foreseeing = false; });
     draw();
+    // What is held ahead has grown, so the textures kept give way at once.
+    pool_.Trim(decoder_.AheadBytes());
 }
 
 bool Textures::EndFrame(bool pageMayOpen) {
@@ -293,7 +297,7 @@ bool Textures::EndFrame(bool pageMayOpen) {
 
 void Textures::ReleaseRetired() {
     // Pictures decoded ahead take the place of textures kept for reuse.
-    pool_.Release(decoder_.ForeseenBytes());
+    pool_.Release(decoder_.AheadBytes());
 }
 
 TextureRegion Textures::AddBordered(const Bitmap& bordered) {

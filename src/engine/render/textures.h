@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/picture_budget.h"
 #include "engine/render/picture_decoder.h"
 #include "engine/render/sdl_pointers.h"
 #include "engine/render/sprite.h"
@@ -28,7 +29,8 @@ struct VideoFrame;
 /// backdrop, and a spare atlas page once the last is half full, for that page.
 class Textures {
 public:
-    explicit Textures(SDL_Renderer* renderer) : pool_(renderer) {}
+    explicit Textures(SDL_Renderer* renderer, const PictureBudget& budget = {})
+        : pool_(renderer, budget.keptTextureBytes), decoder_(budget.aheadBytes) {}
 
     /// True when the atlas had grown too large and was emptied, which voids every region handed out so far. With
     /// `waitForPictures`, this frame waits for each picture that it draws, and none is pending.
@@ -60,12 +62,14 @@ public:
     /// waited for.
     void Foresee(const std::function<void()>& draw);
     void ForgetForeseen(PictureDecoder::Drop drop) { decoder_.ForgetForeseen(drop); }
-    std::size_t ForeseenBytes() const { return decoder_.ForeseenBytes(); }
+    std::size_t AheadBytes() const { return decoder_.AheadBytes(); }
 
 private:
     static constexpr int kLevels = 4;
     /// See `OfShadowed`.
     static constexpr int kRestingFrames = 10;
+    /// Undrawn for this long, a large picture gives up its texture.
+    static constexpr double kIdleSeconds = 1.5;
 
     using Levels = std::array<std::optional<TextureRegion>, kLevels>;
     /// The halvings of an atlas picture: the one drawn, and the first decoded.
@@ -91,7 +95,8 @@ private:
         /// Which video frame it holds.
         std::int64_t content = -1;
         std::optional<Coverage> coverage;
-        std::int64_t lastDrawn = 0;
+        /// On the clock of `now_`.
+        double lastDrawn = 0;
     };
     /// A large picture's part at one size.
     struct LargeKey {
@@ -119,6 +124,8 @@ private:
     TexturePool pool_;
     float windowPixelsPerUnit_ = 1;
     std::int64_t frame_ = 0;
+    /// In seconds, from the engine's clock, which does not run faster or slower with the frame rate.
+    double now_ = 0;
     std::vector<SdlPointer<SDL_Texture>> pages_;
     std::vector<Shelf> shelves_;
     int lastPageUsedHeight_ = 0;
