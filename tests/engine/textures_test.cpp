@@ -221,8 +221,15 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
     EXPECT_GT(frame(true), 0u);
     island.Destroy();
     EXPECT_LE(frame(true), both);
-    for (int rest = 0; rest < 10 && frame(true) > 0; ++rest) game->Run(PictureDecoder::kUnclaimedSeconds);
-    EXPECT_EQ(frame(true), 0u);
+    // Frames drawn count, not time without them.
+    game->Run(PictureDecoder::kUnclaimedSeconds + 1);
+    EXPECT_GT(frame(true), 0u);
+    std::size_t held = frame(true);
+    for (int rest = 0; rest < 2000 && held > 0; ++rest) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        held = frame(true);
+    }
+    EXPECT_EQ(held, 0u);
 }
 
 TEST_F(ForeseenPages, AlsoDecodeWhatTheirCodeShowsThoughTheirLayoutsHideOrLackIt) {

@@ -47,7 +47,7 @@ public:
 
     /// The pictures once they are decoded; until then empty, with the work under way. With `wait`, waits for them.
     std::optional<Pictures> Take(const Order& order, bool wait);
-    /// Drops what was decoded and not taken for `kUnclaimedSeconds` by `now`, a clock in seconds.
+    /// Drops what was decoded and not taken for `kUnclaimedSeconds` by `now`, a clock in seconds of frames drawn.
     void DropUnclaimed(double now);
 
     /// Decodes it when nothing that was asked for waits, and keeps it until it is taken or forgotten; nothing that

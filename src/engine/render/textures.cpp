@@ -72,7 +72,8 @@ bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     pending_ = 0;
     filledBytes_ = 0;
     ++frame_;
-    now_ = Time::UnscaledNow();
+    // Only frames drawn count: a run with no window, or a minimised one, holds what it drew before.
+    now_ += Time::UnscaledDelta();
     decoder_.DropUnclaimed(now_);
     std::erase_if(resting_, [this](const auto& seen) { return seen.second.last < frame_ - 1; });
     for (auto single = singles_.begin(); single != singles_.end();) {

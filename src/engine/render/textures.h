@@ -68,7 +68,7 @@ private:
     static constexpr int kLevels = 4;
     /// See `OfShadowed`.
     static constexpr int kRestingFrames = 10;
-    /// Undrawn for this long, a large picture gives up its texture.
+    /// A large picture that the frames drawn over this long have not drawn gives up its texture.
     static constexpr double kIdleSeconds = 1.5;
 
     using Levels = std::array<std::optional<TextureRegion>, kLevels>;
@@ -124,7 +124,7 @@ private:
     TexturePool pool_;
     float windowPixelsPerUnit_ = 1;
     std::int64_t frame_ = 0;
-    /// In seconds, from the engine's clock, which does not run faster or slower with the frame rate.
+    /// The seconds of the frames drawn, so that lifetimes do not change with the frame rate.
     double now_ = 0;
     std::vector<SdlPointer<SDL_Texture>> pages_;
     std::vector<Shelf> shelves_;
