@@ -11,6 +11,7 @@
 #include "engine/render/glyphs.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
+#include "engine/scene/screen.h"
 #include "engine/video/video_stream.h"
 #include "support/game_test.h"
 
@@ -175,6 +176,26 @@ TEST_F(LargePictures, HoldJustThePartShownAtItsSizeAndServeASizeThatIsAnimated) 
         made = textures.OfSprite(*sea, 1, part, resized);
     }
     EXPECT_NEAR(made.texels.x, resized.x, 2);
+}
+
+TEST_F(LargePictures, AFrameFillsAtMostAWindowsWorthOfThem) {
+    const Sprite* seas[] = {Sprite::Find("GUI/Atlas/GameBackGround/sea_8"),
+                            Sprite::Find("GUI/Atlas/GameBackGround/sea_9")};
+    ASSERT_TRUE(seas[0] && seas[1]);
+    // Each less than the window's worth, the two more.
+    Screen::FitToWindow({960, 540});
+    const auto filled = [&] {
+        textures_.BeginFrame(1, false);
+        return std::ranges::count_if(seas, [&](const Sprite* sea) {
+            return textures_.OfSprite(*sea, 1, {{0, 0}, {1, 1}}, {800, 450}).texture;
+        });
+    };
+    EXPECT_EQ(filled(), 0);
+    // Both decoded meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(filled(), 1) << "the other waits for the next frame";
+    EXPECT_EQ(filled(), 2);
+    Screen::FitToWindow(Screen::kDesignSize);
 }
 
 using ForeseenPages = BakedPictures;
