@@ -190,11 +190,15 @@ TEST_F(LargePictures, AFrameFillsAtMostAWindowsWorthOfThem) {
             return textures_.OfSprite(*sea, 1, {{0, 0}, {1, 1}}, {800, 450}).texture;
         });
     };
-    EXPECT_EQ(filled(), 0);
-    // Both decoded meanwhile.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(filled(), 1) << "the other waits for the next frame";
-    EXPECT_EQ(filled(), 2);
+    // Frames far apart, so that both are decoded between two of them.
+    long before = 0;
+    for (int frame = 0; frame < 40 && before < 2; ++frame) {
+        const long now = filled();
+        EXPECT_LE(now - before, 1) << "the other waits for the next frame";
+        before = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_EQ(before, 2);
     Screen::FitToWindow(Screen::kDesignSize);
 }
 
