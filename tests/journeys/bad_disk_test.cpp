@@ -83,7 +83,7 @@ TEST_F(BadDisk, AWinInAReadOnlyFolderIsSavedWithTheNextChangeOfEitherRecord) {
     EXPECT_TRUE(WinLevel());
     fs::permissions(config.dataFolder, fs::perms::owner_write, fs::perm_options::add);
 
-    PlayMgr().AddPlayerGoldNum(1);
+    PlayMgr().SaveTogether([](const Change& change) { PlayMgr().AddPlayerGoldNum(change, 1); });
     for (int wait = 0; wait < 10000 && !StorageTool::IsAllWritten(); ++wait) usleep(1000);
     EXPECT_TRUE(StorageTool::IsAllWritten());
     ExpectWinSurvivesRestart();

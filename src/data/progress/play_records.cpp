@@ -106,7 +106,7 @@ void GamePlayManager::Download(std::string_view collection, RecordState& state, 
         ++state.downloadsTaken;
         state.isCloudKnown = true;
         // Whatever an earlier change left for the files to settle gives way to the records as they now are.
-        SaveTogether([&] { KeepingSelection([&] { take(std::move(record)); }); });
+        SaveTogether([&](const Change&) { KeepingSelection([&] { take(std::move(record)); }); });
     };
     const auto onFailure = [&state, &isCompleted, isOvertaken](const std::string& reason) {
         if (isOvertaken()) return;
@@ -197,14 +197,17 @@ void GamePlayManager::SavePlayerGameDataToLocal() {
     if (gameState_.MaySave()) StorageTool::SaveClassToLocal(playerGameData);
 }
 
-void GamePlayManager::SaveTogether(const std::function<void()>& changes, std::string_view name) {
-    if (isSavingTogether_) return changes();
-    isSavingTogether_ = true;
-    StorageTool::SaveTogether(changes, name);
+bool GamePlayManager::SaveTogether(const std::function<void(const Change&)>& changes, std::string_view name) {
+    const Change change;
+    // A change inside another is part of it, and goes to the journal all the same for its name.
+    const bool isOutermost = !std::exchange(isSavingTogether_, true);
+    StorageTool::SaveTogether([&] { changes(change); }, name);
+    if (!isOutermost) return true;
     isSavingTogether_ = false;
-    if (!std::exchange(isUploadAsked_, false)) return;
+    if (!std::exchange(isUploadAsked_, false)) return true;
     UpToNimbuPlayerInfo();
     UpToNimbuMapInfo();
+    return true;
 }
 
 bool GamePlayManager::IsUploadDeferred() {

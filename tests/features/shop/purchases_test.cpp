@@ -173,7 +173,7 @@ TEST_F(Purchases, OneThatCannotBeSavedStaysPending) {
 
     buyOnAFullDisk();
     StorageTool::SetWriteFault({});
-    PlayMgr().AddPlayerGoldNum(-1);
+    PlayMgr().Spend(PropItemType::Gold, 1);
     PlayMgr().SavePlayerGameDataToLocal();
     StorageTool::Flush();
     game->RunFrames(1);
