@@ -30,6 +30,7 @@ protected:
     void LoseFiles() const {
         remove(PlayerFile());
         remove(GameFile());
+        remove(StorageTool::JournalPath(config.dataFolder));
     }
 
     static void ExpectEarlierProgress(int gold = kGold, int islandShown = 3) {
@@ -51,6 +52,7 @@ TEST_F(SavesAtStartUp, AMissingOrDamagedFileComesBackFromTheCloud) {
     PlayEarlier();
     std::ofstream(PlayerFile()) << "rubbish";
     remove(GameFile());
+    remove(StorageTool::JournalPath(config.dataFolder));
     Launch();
     ExpectEarlierProgress();
 

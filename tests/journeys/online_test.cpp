@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/storage/storage_tool.h"
 #include "core/managers.h"
 #include "data/progress/game_play_manager.h"
 #include "engine/core/strings.h"
@@ -31,6 +32,7 @@ protected:
         for (const char* record : {"HeldraPlayerData", "HeldraPlayerGameData"}) {
             ASSERT_TRUE(fs::remove(config.dataFolder / (record + std::string("_RELEASE.data"))));
         }
+        fs::remove(StorageTool::JournalPath(config.dataFolder));
     }
 
     void ExpectTheProgress() {

@@ -226,7 +226,8 @@ public:
     void SavePlayerGameDataToLocal();
     /// The one way to credit the player: runs `changes`, which pay and mark the reward as taken, and saves them to
     /// both files or neither, however the app ends. The uploads that they ask for go out once both records are whole.
-    void SaveTogether(const std::function<void()>& changes, std::string_view name = {});
+    /// Returns false, running nothing, while the saves cannot be guarded: the reward then stays to be taken.
+    bool SaveTogether(const std::function<void()>& changes, std::string_view name = {});
     void UpToNimbuPlayerInfo();
     void UpToNimbuMapInfo();
 

@@ -197,14 +197,15 @@ void GamePlayManager::SavePlayerGameDataToLocal() {
     if (gameState_.MaySave()) StorageTool::SaveClassToLocal(playerGameData);
 }
 
-void GamePlayManager::SaveTogether(const std::function<void()>& changes, std::string_view name) {
-    if (isSavingTogether_) return changes();
+bool GamePlayManager::SaveTogether(const std::function<void()>& changes, std::string_view name) {
+    if (isSavingTogether_) return StorageTool::SaveTogether(changes, name);
     isSavingTogether_ = true;
-    StorageTool::SaveTogether(changes, name);
+    const bool isMade = StorageTool::SaveTogether(changes, name);
     isSavingTogether_ = false;
-    if (!std::exchange(isUploadAsked_, false)) return;
+    if (!std::exchange(isUploadAsked_, false)) return isMade;
     UpToNimbuPlayerInfo();
     UpToNimbuMapInfo();
+    return isMade;
 }
 
 bool GamePlayManager::IsUploadDeferred() {

@@ -105,7 +105,8 @@ void IAPManager::CreditSpin(const std::function<void()>& credit) {
 }
 
 void IAPManager::Credit(const std::string& transactionId, const std::function<void()>& credit) {
-    PlayMgr().SaveTogether(credit, transactionId);
+    // Refused, it stays pending, and the store reports it again at the next start.
+    if (!PlayMgr().SaveTogether(credit, transactionId)) return;
     unsaved_.push_back(transactionId);
     CompleteSaved();
 }
@@ -114,6 +115,8 @@ void IAPManager::CompleteSaved() {
     std::erase_if(unsaved_, [](const std::string& transactionId) {
         if (!StorageTool::IsOnDisk(transactionId)) return false;
         Store::Get().Complete(transactionId);
+        // The store reports it no more, so nothing asks after it.
+        StorageTool::ReleaseName(transactionId);
         return true;
     });
 }

@@ -126,8 +126,8 @@ void GameIsLandView::AddBoxReward(int itemId, int itemNum) {
 void GameIsLandView::ShowGetReward(RewardFromType from) {
     gameProp->rewardFrom = from;
     const auto pay = [this] { PageMgr::ShowPage<GameGetRewardView>(gameProp); };
-    if (from != RewardFromType::Box || boxQueue_.empty()) return PlayMgr().SaveTogether(pay);
-    PlayMgr().PayBox(boxQueue_.front().id, pay);
+    if (from == RewardFromType::Box && !boxQueue_.empty()) return PlayMgr().PayBox(boxQueue_.front().id, pay);
+    PlayMgr().SaveTogether(pay);
 }
 
 void GameIsLandView::CloseGetReward(RewardFromType from) {
