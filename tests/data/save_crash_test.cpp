@@ -18,8 +18,7 @@ constexpr std::string_view kPurchase = "purchase 1";
 /// is marked by its name.
 class Play {
 public:
-    explicit Play(const std::shared_ptr<SimulatedDisk>& disk)
-        : journal(disk, kPaths, [](std::string_view) {}) {
+    explicit Play(const std::shared_ptr<SimulatedDisk>& disk) : journal(disk, kPaths, [](std::string_view) {}) {
         if (const auto bytes = journal.Read(0)) player = nrbf::Deserialize<HeldraPlayerData>(*bytes);
         if (const auto bytes = journal.Read(1)) game = nrbf::Deserialize<HeldraPlayerGameData>(*bytes);
         if (!game.PiggyBankData) game.PiggyBankData.emplace();
@@ -97,9 +96,9 @@ std::array<int, kRecordCount> SavesSynced(SimulatedDisk& safe) {
     std::array<int, kRecordCount> saves{};
     const auto journal = DecodeSnapshot(safe.Read(kPaths.journal).value_or(""), kPaths.FileNames());
     for (std::size_t i = 0; i < kRecordCount; ++i) {
-        for (const auto& bytes : {safe.Read(kPaths.records[i]), journal && journal->records[i]
-                                                                     ? std::optional(*journal->records[i])
-                                                                     : std::nullopt}) {
+        for (const auto& bytes :
+             {safe.Read(kPaths.records[i]),
+              journal && journal->records[i] ? std::optional(*journal->records[i]) : std::nullopt}) {
             if (!bytes || bytes->empty()) continue;
             const float count = i == 0 ? nrbf::Deserialize<HeldraPlayerData>(*bytes).TotalPlayLevelNum
                                        : nrbf::Deserialize<HeldraPlayerGameData>(*bytes).PiggyBankData.value().SaveGold;
@@ -112,7 +111,8 @@ std::array<int, kRecordCount> SavesSynced(SimulatedDisk& safe) {
 class SaveCrashes : public testing::Test {
 protected:
     /// What a start finds: each credit paid and marked, or neither; no record older than a copy that was safe.
-    static void ExpectSound(const std::shared_ptr<SimulatedDisk>& survivor, const std::array<int, kRecordCount>& synced) {
+    static void ExpectSound(const std::shared_ptr<SimulatedDisk>& survivor,
+                            const std::array<int, kRecordCount>& synced) {
         Play start(survivor);
         const auto& marks = start.game.PiggyBankData->BuyRewards;
         EXPECT_EQ(start.player.PlayerGold, 100 * static_cast<int>(marks.size()));

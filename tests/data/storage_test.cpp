@@ -8,8 +8,8 @@
 
 #include "data/data_test.h"
 #include "data/storage/game_storage_manager.h"
-#include "data/storage/storage_tool.h"
 #include "data/storage/save_journal.h"
+#include "data/storage/storage_tool.h"
 #include "engine/core/crypto.h"
 #include "engine/core/log.h"
 #include "engine/files/files.h"

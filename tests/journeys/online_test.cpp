@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "data/storage/storage_tool.h"
 #include "core/managers.h"
 #include "data/progress/game_play_manager.h"
+#include "data/storage/storage_tool.h"
 #include "engine/core/strings.h"
 #include "engine/files/database.h"
 #include "engine/files/files.h"

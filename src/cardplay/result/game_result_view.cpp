@@ -59,8 +59,8 @@ void GameResultView::Refresh() {
     levelId_ = play.selectLevelId;
     levelConfig = LevelMgr().GetGameConfig(levelId_);
     if (!IsAfterRain() && play.gameView) play.gameView->Clear();
-    // What the level pays, and the level won, are one change.
-    play.SaveTogether([&] { PayAndShow(); });
+    // What the level pays, and the level won, are one change. Refused, the level stays to be won again.
+    if (!play.SaveTogether([&] { PayAndShow(); })) ShowOutcome();
     ReportLevelEnd();
     Analytics::SetUserProperty(UserProperty::kStar, std::to_string(play.GetHaveStar(mapId_)));
     isNeedWatchAD = play.IsWatchInterAD();

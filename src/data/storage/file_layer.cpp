@@ -59,7 +59,8 @@ void SyncPath(const fs::path& path, int flags) {
 
 void PosixFiles::Write(const fs::path& file, std::string_view bytes) {
     Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
-    while (!bytes.empty()) bytes.remove_prefix(Retried(file, [&] { return write(out.Get(), bytes.data(), bytes.size()); }));
+    while (!bytes.empty())
+        bytes.remove_prefix(Retried(file, [&] { return write(out.Get(), bytes.data(), bytes.size()); }));
     out.Close();
 }
 

@@ -57,8 +57,8 @@ bool ReadNote(FileLayer& files, const SavePaths& paths, OldNotes& notes) {
             continue;
         }
         const std::vector<std::string_view> words = Split(line, ' ');
-        const auto file = std::ranges::find(paths.records, fs::path(words.size() == 4 ? words[1] : ""),
-                                            &fs::path::filename);
+        const auto file =
+            std::ranges::find(paths.records, fs::path(words.size() == 4 ? words[1] : ""), &fs::path::filename);
         auto content = words.size() == 4 ? FromHex(words[3]) : std::nullopt;
         if (words[0] != "file" || file == paths.records.end() || !content) return false;
         if (std::ranges::count(Split(words[2], ','), DigestOf(files, *file)) > 0) {

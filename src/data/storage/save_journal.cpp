@@ -17,9 +17,8 @@ void RemoveTemporaryFiles(FileLayer& files, const SavePaths& paths, const Snapsh
     try {
         for (const std::string& name : files.List(paths.journal.parent_path())) {
             // A damaged file's copy is written through a temporary file too.
-            const bool isOurs = std::ranges::any_of(owned, [&](const fs::path& file) {
-                return name.starts_with(file.filename().string());
-            });
+            const bool isOurs = std::ranges::any_of(
+                owned, [&](const fs::path& file) { return name.starts_with(file.filename().string()); });
             if (isOurs && name.ends_with(".tmp")) files.Remove(paths.journal.parent_path() / name);
         }
     } catch (const std::system_error& error) {
@@ -114,14 +113,6 @@ bool SaveJournal::IsMade(std::string_view name) const {
 
 bool SaveJournal::IsOnDisk(std::string_view name) {
     return writer_.Durable()->HasName(name);
-}
-
-void SaveJournal::Release(std::string_view name) {
-    if (!IsMade(name)) return;
-    auto names = std::make_shared<std::vector<std::string>>(*latest_.names);
-    std::erase(*names, name);
-    latest_.names = std::move(names);
-    if (depth_ == 0) Push();
 }
 
 void SaveJournal::UseFiles(std::shared_ptr<FileLayer> files) {

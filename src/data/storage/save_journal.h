@@ -34,12 +34,10 @@ public:
     /// The names and records of an older version's notes, taken in one snapshot that is waited for. Returns whether
     /// it is on disk.
     bool TakeOver(const std::vector<std::string>& names, std::array<std::optional<std::string>, kRecordCount> records);
-    /// Whether a change of that name was made, in this run or an earlier one, and its name not released.
+    /// Whether a change of that name was made, in this run or an earlier one.
     bool IsMade(std::string_view name) const;
     /// Whether it was made and is in a synced journal record.
     bool IsOnDisk(std::string_view name);
-    /// Drops the name from the next snapshot on.
-    void Release(std::string_view name);
 
     void Flush() { writer_.Flush(); }
     bool IsAllWritten() { return writer_.IsAllWritten(); }

@@ -119,10 +119,6 @@ bool StorageTool::IsOnDisk(std::string_view name) {
     return Journal().IsOnDisk(name);
 }
 
-void StorageTool::ReleaseName(std::string_view name) {
-    Journal().Release(name);
-}
-
 bool StorageTool::IsAllWritten() {
     return Journal().IsAllWritten();
 }

@@ -36,12 +36,11 @@ public:
     /// through here together with what marks it as taken. A named change can be asked after. Returns false, running
     /// nothing, while the journal cannot be written.
     static bool SaveTogether(const std::function<void()>& changes, std::string_view name = {});
-    /// Whether the named change was made, in this run or an earlier one, and its name not released.
+    /// Whether the named change was made, in this run or an earlier one. Names are kept for good: a store may report
+    /// a purchase again even after it was told that it is done.
     static bool IsSavedTogether(std::string_view name);
     /// Whether it was made and is on disk.
     static bool IsOnDisk(std::string_view name);
-    /// Forgets the name from the next save on, once nothing can ask after it again.
-    static void ReleaseName(std::string_view name);
     /// Whether the newest save of each record is in its file.
     static bool IsAllWritten();
 

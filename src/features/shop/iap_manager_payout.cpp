@@ -115,8 +115,6 @@ void IAPManager::CompleteSaved() {
     std::erase_if(unsaved_, [](const std::string& transactionId) {
         if (!StorageTool::IsOnDisk(transactionId)) return false;
         Store::Get().Complete(transactionId);
-        // The store reports it no more, so nothing asks after it.
-        StorageTool::ReleaseName(transactionId);
         return true;
     });
 }
