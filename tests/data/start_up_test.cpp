@@ -173,6 +173,38 @@ TEST_F(SavesAtStartUp, ALateReportOnANewDayKeepsQueuedSavesAndTheLevelBeingPlaye
     EXPECT_EQ(onDisk, PlayMgr().playerInfo) << "a pause finishes the queued writes";
 }
 
+TEST_F(SavesAtStartUp, NoChangeIsMadeWhileADownloadMayReplaceItsRecord) {
+    PlayEarlier();
+    remove(PlayerFile());
+    remove(StorageTool::JournalPath(config.dataFolder));
+    StartEngine();
+    Outages::Get().Delay(Call::ReadDocument, 5);
+    Launch();
+    const auto credit = [] {
+        PlayMgr().AddPlayerGoldNum(100);
+        PlayMgr().SetDailyStatus(true);
+    };
+    EXPECT_FALSE(PlayMgr().SaveTogether(credit)) << "the download would take the gold and leave the mark";
+    EXPECT_FALSE(PlayMgr().GetDailyTask().IsGet);
+    game->Run(10);
+    ExpectEarlierProgress();
+    EXPECT_TRUE(PlayMgr().SaveTogether(credit));
+
+    Restart();
+    ExpectEarlierProgress(kGold + 100);
+    EXPECT_TRUE(PlayMgr().GetDailyTask().IsGet);
+}
+
+TEST_F(SavesAtStartUp, APlayerFileLostWithNoCloudCopyTakesBackTheStarsOfTheMaps) {
+    Prepare({.level = kLevel});
+    remove(PlayerFile());
+    Launch();
+    int stars = 0;
+    for (int island = 1; island <= 3; ++island) stars += PlayMgr().GetHaveStar(island);
+    EXPECT_GT(stars, 0);
+    EXPECT_EQ(PlayMgr().GetPlayerTotalStar(), stars);
+}
+
 TEST_F(SavesAtStartUp, LosingOnlyTheMapRecordDoesNotSendThePlayerBackToLevel1) {
     Prepare({.level = kLevel});
     remove(GameFile());
