@@ -236,6 +236,16 @@ TEST_F(Storage, EachDamagedFileIsKeptOnce) {
     EXPECT_EQ(GoldOnDisk(), 5);
 }
 
+TEST_F(Storage, PreferencesThatCannotBeOpenedAreLoggedAndChangesAreStillGuarded) {
+    std::filesystem::create_directories(config.dataFolder / "preferences.db");
+    StartEngine();
+    GameStorageManager().SetValue(SettingKey::kSound, false);
+    EXPECT_THAT(RecentLog(), Logged("its data will not be kept"));
+    EXPECT_TRUE(StorageTool::SaveTogether([] { SaveGold(1); }, "change"));
+    StorageTool::Flush();
+    EXPECT_TRUE(StorageTool::IsOnDisk("change"));
+}
+
 TEST_F(Storage, ASettingIsStoredUnderThePrefixFromItsFirstRead) {
     StartEngine();
     GameStorageManager settings;

@@ -91,8 +91,6 @@ bool SaveJournal::Commit(const std::function<void()>& changes, std::string_view 
     --depth_;
     AddName(name);
     Push();
-    // Whoever named the change asks after it next, as the store does after a purchase.
-    if (!name.empty()) writer_.Flush();
     return true;
 }
 

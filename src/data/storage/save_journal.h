@@ -15,7 +15,7 @@
 ///    A snapshot overtaken while it waits is skipped, never half written.
 /// 3. A start writes the journal's record to both files, which can only be older; a damaged record is ignored.
 /// A change that the journal cannot guard is not made: once a journal write has failed, changes are refused until
-/// one succeeds. Saves are asked on the main thread, which never waits for the disk but for a named change.
+/// one succeeds. Saves are asked on the main thread, which never waits for the disk but in `Flush`.
 class SaveJournal {
 public:
     /// Finishes what an earlier run began, before anything reads the files.
@@ -27,9 +27,9 @@ public:
     /// `std::system_error`.
     std::optional<std::string> Read(std::size_t record);
 
-    /// Runs `changes`, and hands over one snapshot of what they saved, named by `name` if it is not empty. A named
-    /// change is waited for, since its caller asks next whether it is on disk. Within another change it only runs
-    /// them, and the outer one takes the name. Returns false, running nothing, when the journal cannot be written.
+    /// Runs `changes`, and hands over one snapshot of what they saved, named by `name` if it is not empty. Within
+    /// another change it only runs them, and the outer one takes the name. Returns false, running nothing, when the
+    /// journal cannot be written.
     bool Commit(const std::function<void()>& changes, std::string_view name = {});
     /// The names and records of an older version's notes, taken in one snapshot that is waited for. Returns whether
     /// it is on disk.

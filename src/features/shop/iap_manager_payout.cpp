@@ -107,6 +107,8 @@ void IAPManager::CreditSpin(const std::function<void()>& credit) {
 void IAPManager::Credit(const std::string& transactionId, const std::function<void()>& credit) {
     // Refused, it stays pending, and the store reports it again at the next start.
     if (!PlayMgr().SaveTogether(credit, transactionId)) return;
+    // The store is told at once, for a kill in the next moments would have it report the purchase again.
+    StorageTool::Flush();
     unsaved_.push_back(transactionId);
     CompleteSaved();
 }
