@@ -7,12 +7,14 @@ SUITS = {
     "diamonds": dict(ink="#d9202f", fill="cardRed", robe="#f58a1f", dark="#a84c0c", tint="#ffecc9", skin="#f6c79a", hair="#b8441f", beard="#d9692e"),
 }
 LETTERS = {1: "A", 11: "J", 12: "Q", 13: "K"}
+INDEX_SCALE = 0.72  # of a rank drawn 76 high, so that four rows of pips fit between the two corners
 LINE = 'stroke="#4a2a1c" stroke-width="2" stroke-linejoin="round" stroke-linecap="round"'
 
 
-def pip(suit, x, y, scale, fill=None):
+def pip(suit, x, y, scale, fill=None, turned=False):
     fill = fill or f"url(#{SUITS[suit]['fill']})"
-    return f'<use href="#{suit}" transform="translate({x},{y}) scale({scale})" fill="{fill}"/>'
+    turn = " rotate(180)" if turned else ""
+    return f'<use href="#{suit}" transform="translate({x},{y}){turn} scale({scale})" fill="{fill}"/>'
 
 
 def head(look):
@@ -68,17 +70,15 @@ def jack(suit, look):
 
 
 def index(suit, rank):
-    """The rank and suit of the top left corner."""
+    """The rank and suit of the top left corner, kept above the pips."""
     ink = SUITS[suit]["ink"]
-    text = f'<text x="-67" y="-50" font-size="76" stroke-linejoin="round" {{}}>{LETTERS.get(rank, rank)}</text>'
-    label = text.format(f'fill="{ink}" stroke="{ink}" stroke-width="1.500"')
-    if rank > 10:  # the queen's tail reaches the window: a rim of paper keeps it apart from the frame
-        label = text.format('fill="#fff" stroke="#fff" stroke-width="9"') + label
+    label = f'<text x="-67" y="-50" font-size="76" fill="{ink}" stroke="{ink}" stroke-width="1.500" stroke-linejoin="round">{LETTERS.get(rank, rank)}</text>'
     if rank == 10:  # the font's zero has a dot in it, and reads as an eight from afar
         label = f'<path d="M-63-94l9-6v45M-36-88a13 13 0 0 1 26 0v20a13 13 0 0 1-26 0z" fill="none" stroke="{ink}" stroke-width="11.500" stroke-linecap="round" stroke-linejoin="round"/>'
     if rank in (6, 9):  # turned, one is the other but for the bar
         label += f'<path d="M-62-40h30" stroke="{ink}" stroke-width="7" stroke-linecap="round"/>'
-    return label + pip(suit, 45, -81, 0.46)
+    shrunk = f'translate(-67,-109) scale({INDEX_SCALE}) translate(67,106)'  # about its top left, a little nearer the edge
+    return f'<g transform="{shrunk}">{label}</g>' + pip(suit, 54, -91, 0.3)
 
 
 def corners(suit, rank):
@@ -87,12 +87,31 @@ def corners(suit, rank):
     return f'{one}<g transform="rotate(180)">{one}</g>'
 
 
-def large_pip(suit, rank):
+def ace(suit):
     shine = {"spades": (-19, 28, 40), "hearts": (-29, 15, 35), "clubs": (-9, 6, 40), "diamonds": (-11, 25, 38)}[suit]
-    wreath = '<use href="#cardAceRing" transform="scale(.8)"/>' if rank == 1 else ""
-    scale = 0.58 if rank == 1 else 0.84
     gloss = f'<ellipse transform="translate({shine[0]},{shine[1] - 40}) rotate({shine[2]})" rx="5" ry="11" fill="#fff" opacity=".3"/>'
-    return f'{wreath}<g transform="scale({scale})">{pip(suit, 0, 0, 1)}{gloss}</g>'
+    return f'<use href="#cardAceRing" transform="scale(.8)"/><g transform="scale(.58)">{pip(suit, 0, 0, 1)}{gloss}</g>'
+
+
+# Where the pips of each number lie, in columns (-1, 0, 1) and rows (-3 at the top to 3 at the bottom), as on printed
+# cards: however the card lies, the count shows how many it is.
+PIPS = {
+    2: [(0, -3), (0, 3)],
+    3: [(0, -3), (0, 0), (0, 3)],
+    4: [(-1, -3), (1, -3), (-1, 3), (1, 3)],
+    5: [(-1, -3), (1, -3), (0, 0), (-1, 3), (1, 3)],
+    6: [(-1, -3), (1, -3), (-1, 0), (1, 0), (-1, 3), (1, 3)],
+    7: [(-1, -3), (1, -3), (0, -1.5), (-1, 0), (1, 0), (-1, 3), (1, 3)],
+    8: [(-1, -3), (1, -3), (0, -1.5), (-1, 0), (1, 0), (0, 1.5), (-1, 3), (1, 3)],
+    9: [(-1, -3), (1, -3), (-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1), (-1, 3), (1, 3)],
+    10: [(-1, -3), (1, -3), (0, -2), (-1, -1), (1, -1), (-1, 1), (1, 1), (0, 2), (-1, 3), (1, 3)],
+}
+COLUMN, ROW, PIP = 32, 14.5, 0.21  # units apart, and the size of a pip against the large one
+
+
+def pips(suit, rank):
+    """The pips of the lower half are turned half round, as the lower corner is."""
+    return "".join(pip(suit, column * COLUMN, row * ROW, PIP, turned=row > 0) for column, row in PIPS[rank])
 
 
 def portrait(suit, rank):
@@ -105,7 +124,8 @@ def portrait(suit, rank):
 
 
 def face(suit, rank):
-    return (large_pip(suit, rank) if rank <= 10 else portrait(suit, rank)) + corners(suit, rank)
+    middle = ace(suit) if rank == 1 else pips(suit, rank) if rank <= 10 else portrait(suit, rank)
+    return middle + corners(suit, rank)
 
 
 def full_face(suit, rank):
