@@ -93,6 +93,7 @@ void PosixFiles::Remove(const fs::path& file) {
 
 std::vector<std::string> PosixFiles::List(const fs::path& folder) {
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
+    if (!listing && errno == ENOENT) return {};
     if (!listing) Fail(folder);
     std::vector<std::string> names;
     while (const dirent* entry = readdir(listing.get())) {

@@ -24,7 +24,7 @@ public:
     virtual std::optional<std::string> Read(const std::filesystem::path& file) = 0;
     /// A missing file is no error.
     virtual void Remove(const std::filesystem::path& file) = 0;
-    /// The names in the folder.
+    /// The names in the folder; none for a missing one.
     virtual std::vector<std::string> List(const std::filesystem::path& folder) = 0;
 };
 
