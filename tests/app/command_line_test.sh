@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Bad input gives one line that names the thing, and a non-zero exit; and the same seed gives the same run.
+# Bad input gives one line that names the thing, and a non-zero exit; the same seed gives the same run; a machine
+# without a sound card hears of it in one line; and ./play --help answers at once.
 # Usage: command_line_test.sh BUILD_FOLDER
 set -uo pipefail
 bin=$1
@@ -31,6 +32,8 @@ refuses "--frobnicate" "${heldra[@]}" --frobnicate
 refuses "1280 is not a size" "${heldra[@]}" --size 1280
 refuses "no display" "${heldra[@]}"
 refuses "no display" env SDL_VIDEODRIVER= "${heldra[@]}"
+refuses "no display" env -u XDG_RUNTIME_DIR "${heldra[@]}"
+refuses 'the display ":4093" that DISPLAY names cannot be opened' env -u XDG_RUNTIME_DIR DISPLAY=:4093 "${heldra[@]}"
 refuses "no baked assets in $scratch/none" "${heldra[@]}" --assets "$scratch/none"
 refuses "broken.json is broken" "${heldra[@]}" --settings "$scratch/broken.json"
 refuses "cannot write to the data folder" "$bin/heldra" --data-dir "$scratch/broken.json/data"
@@ -46,5 +49,34 @@ first=$(drive first)
 [[ $first == "$(drive second)" ]] || fail "two runs with one seed differ"
 [[ $(grep -c '^{"ok":false,"error":' <<<"$first") == 2 ]] || fail "the two bad commands were not both refused"
 [[ $first == *'"GameView"'*'"errors":[]}' ]] || fail "the run did not reach the first level cleanly"
+
+# ALSA finds no card in a configuration that does not exist. The game runs on, so it is killed once it has spoken;
+# the slow stacks that the leak search wants would deadlock the unwinder between its threads.
+warned=$scratch/no-sound.txt
+ALSA_CONFIG_PATH=$scratch/none SDL_AUDIODRIVER=alsa SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 \
+    LSAN_OPTIONS= "${heldra[@]}" </dev/null >"$warned" 2>&1 &
+game=$!
+for _ in {1..600}; do
+    grep -q "no sound device" "$warned" && break
+    sleep 0.1
+done
+kill -KILL "$game"
+wait "$game" 2>/dev/null
+[[ $(<"$warned") == "warning: no sound device"* && $(wc -l <"$warned") == 1 ]] || fail "without sound: $(<"$warned")"
+
+# A copy of ./play whose set-up and build would leave a mark.
+checkout=$scratch/checkout
+mkdir -p "$checkout/tools" "$checkout/build/release"
+cp "$(dirname "$0")/../../play" "$checkout/"
+for tool in setup build; do
+    printf '#!/bin/sh\ntouch "%s/built"\nexit 1\n' "$scratch" >"$checkout/tools/$tool"
+    chmod +x "$checkout/tools/$tool"
+done
+help=$("$checkout/play" --help) || fail "./play --help failed"
+[[ $help == *--build-only*--developer*"once the game is built"* ]] || fail "./play --help before a build said: $help"
+ln -s "$bin/heldra" "$checkout/build/release/heldra"
+help=$("$checkout/play" --help) || fail "./play --help failed"
+[[ $help == *--build-only*--developer*--data-dir*--fullscreen* ]] || fail "./play --help said: $help"
+[[ -e $scratch/built ]] && fail "./play --help set up or built the game"
 
 exit $failed

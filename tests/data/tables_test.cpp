@@ -98,23 +98,39 @@ TEST_F(Tables, ARowWithACellThatCannotBeReadIsLeftOutAndTheRestLoads) {
     EXPECT_THAT(tables.GetConstList(), Not(IsEmpty()));
 }
 
-TEST_F(Tables, ANumberColumnThatEvenTheFirstRowLeavesEmptyEndsTheLoadWhereItStands) {
-    UseTable<HeldraShopConfig>({{{"id", "1"}, {"gold", ""}}, {{"id", "2"}}});
+TEST_F(Tables, AnEmptyNumberCellCostsItsRowAndAMissingColumnItsTable) {
+    // The first row gives the later ones no gold to fall back on; the second has its own.
+    UseTable<HeldraShopConfig>(
+        {{{"id", "1"}, {"gold", ""}}, {{"id", "2"}, {"gold", "50"}}, {{"id", "3"}, {"gold", ""}}});
+    ReplaceAsset("Data/HeldraTaskConfig.tsv", "id\ttaskDes\n1\tx\n2\ty\n");
     TableMgr& tables = Load();
 
+    const auto linesOf = [](std::string_view table) {
+        return std::ranges::count_if(engine::RecentLog(), [&](const engine::LogEntry& entry) {
+            return entry.text.find(fmt::format("Table {},", table)) != std::string::npos;
+        });
+    };
     EXPECT_THAT(engine::RecentLog(), Logged("Table HeldraShopConfig, row 0 (line 2), column gold: \"\""));
-    EXPECT_THAT(tables.GetShopList(), IsEmpty());
-    EXPECT_THAT(tables.GetLevelDataList(), Not(IsEmpty()));
-    EXPECT_THAT(tables.GetConstList(), IsEmpty());
+    EXPECT_THAT(engine::RecentLog(), Logged("Table HeldraShopConfig, row 2 (line 4), column gold"));
+    EXPECT_THAT(tables.GetShopList(), ElementsAre(Field(&HeldraShopConfig::id, 2)));
+    EXPECT_THAT(engine::RecentLog(), Logged("Table HeldraTaskConfig, row 0 (line 2), column "));
+    EXPECT_EQ(linesOf("HeldraTaskConfig"), 1);
+    EXPECT_THAT(tables.GetTaskList(), IsEmpty());
+    // The tables after both in the load order.
+    EXPECT_THAT(tables.GetLevelPosList(), Not(IsEmpty()));
+    EXPECT_THAT(tables.GetConstList(), Not(IsEmpty()));
+    EXPECT_THAT(tables.GetKingRobateList(), Not(IsEmpty()));
 }
 
-TEST_F(Tables, ABadFirstRowIsInTheLogFileAndStartUpGoesOn) {
-    UseTable<HeldraTaskConfig>({{{"appear", ""}}});
+TEST_F(Tables, ABadFirstRowIsInTheLogFileAndTheIslandPlays) {
+    UseTable<HeldraShopConfig>({{{"id", "1"}, {"gold", ""}}, {{"id", "2"}, {"gold", "50"}}});
     Launch();
 
     EXPECT_TRUE(game->Shows("GameIsLandView"));
+    EXPECT_GT(PlayMgr().GetPlayerGoldNum(), 0);
+    EXPECT_THAT(game->Find("GameIsLandView/GameIslandLayer/GameLayer/LevelRoot")->Children(), Not(IsEmpty()));
     const std::filesystem::directory_iterator log(config.dataFolder / "Log");
-    EXPECT_THAT(engine::ReadFile(log->path()).value(), HasSubstr("Table HeldraTaskConfig, row 0"));
+    EXPECT_THAT(engine::ReadFile(log->path()).value(), HasSubstr("Table HeldraShopConfig, row 0"));
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ inline Earnings& Earnings::operator+=(const Earnings& more) {
 /// What an undo needs to know of one action: a desk play, a wild play, a draw or a refill of the stock.
 struct GameStepData {
     bool IsRefill() const { return StepClickAddFive || StepClickAddInter; }
+    /// What it earned in all.
+    int StepGoldNum() const { return StepEarnings.Gold(); }
+    float StepScore() const { return StepEarnings.Score(); }
 
     /// What it added to each tally, which an undo takes off each again.
     Earnings StepEarnings;

@@ -32,6 +32,8 @@ public:
 
     /// False during a deal, and once the round is decided.
     bool AcceptsPlays() const { return isStart; }
+    /// False also while a refill is dealt.
+    bool AcceptsDraws() const { return isComplete; }
     bool IsBombTime() const { return isBombTime; }
 
 private:
@@ -182,6 +184,8 @@ private:
     static int RemainHandCardGold();
     void ResultHandCardAni();
     void PlayCardOneByOneAni();
+    /// A card that has gone credits its gold at once.
+    void MoveGold(const GameAniData& move);
     static void PlayCardAllAni();
     static void ScoreStockCard(int place);
     void HandCardAniCompeleted();

@@ -96,7 +96,8 @@ void GameLogic::ResultHandCardAni() {
 void GameLogic::PlayCardOneByOneAni() {
     for (int place = 0; place < StockSize(); ++place) {
         ScoreStockCard(place);
-        gameAnis.push_back({StockCard(place).widget, kFlyOutSeconds, StockCardGold(Rules(), place)});
+        gameAnis.push_back({.Target = StockCard(place).widget,
+                            .Datas = {.seconds = kFlyOutSeconds, .gold = StockCardGold(Rules(), place)}});
     }
 }
 
@@ -104,11 +105,17 @@ void GameLogic::Update() {
     if (gameAnis.empty() || isQueueMove) return;
     const GameAniData next = gameAnis.front();
     gameAnis.pop_front();
-    if (!next.Target) return CollectGold(next.gold);
+    switch (next.CurAniType) {
+        case GameAniData::AniType::goldMove: MoveGold(next); break;
+    }
+}
 
+void GameLogic::MoveGold(const GameAniData& move) {
+    const auto [seconds, gold] = move.Datas;
+    if (!move.Target) return CollectGold(gold);
     isQueueMove = true;
     Play(AudioType::SReportCard);
-    next.Target->DoMoveOut(next.seconds, next.gold, engine::WhileAlive(*round_, [this, gold = next.gold] {
+    move.Target->DoMoveOut(seconds, gold, engine::WhileAlive(*round_, [this, gold] {
                                EventManager::Trigger(Event::ADDGOLD, gold);
                                isQueueMove = false;
                            }));

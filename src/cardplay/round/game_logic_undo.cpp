@@ -61,11 +61,10 @@ bool GameLogic::PayForUndo() {
 }
 
 void GameLogic::TakeBackEarnings(const GameStepData& step) {
-    const Earnings& earned = step.StepEarnings;
-    if (earned == Earnings{}) return;
+    if (step.StepGoldNum() == 0 && step.StepScore() == 0) return;
     SettleGold();  // A stage's gold may still be on its way.
-    AddPlayerGold(-earned.Gold());
-    BookEarnings(-earned);
+    AddPlayerGold(-step.StepGoldNum());
+    BookEarnings(-step.StepEarnings);
 }
 
 void GameLogic::FallBackCard(const GameStepData& step) {

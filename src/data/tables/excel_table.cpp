@@ -19,21 +19,15 @@ std::vector<std::string> CellsOf(std::string_view line) {
     return {cells.begin(), cells.end()};
 }
 
-/// What a cell that even the first row leaves empty means.
-enum class Blank { EndsTheLoad, LosesTheRow };
-
 template <class Convert>
-auto ConvertCell(const ExcelTable& table, int row, std::string_view column, Blank blank, Convert convert) {
-    const std::string_view text = table.GetTextByRowIndexCellName(row, column);
+auto ConvertCell(const ExcelTable& table, int row, std::string_view column, Convert convert) {
     try {
-        return convert(text);
+        return convert(table.GetTextByRowIndexCellName(row, column));
     } catch (const cell::FormatError& error) {
         if (table.Title.GetIndexByName(column) < 0) {
             throw TableError(fmt::format("{}: no such column", table.PlaceOf(row, column)));
         }
-        const std::string message = fmt::format("{}: {}", table.PlaceOf(row, column), error.what());
-        if (blank == Blank::EndsTheLoad && (text.empty() || text == kUndefined)) throw TableError(message);
-        throw RowError(message);
+        throw RowError(fmt::format("{}: {}", table.PlaceOf(row, column), error.what()));
     }
 }
 
@@ -80,16 +74,16 @@ std::string_view ExcelTable::GetTextByRowIndexCellName(int RowIndex, std::string
 }
 
 int ExcelTable::GetInt(int RowIndex, std::string_view CellName) const {
-    return ConvertCell(*this, RowIndex, CellName, Blank::EndsTheLoad,
+    return ConvertCell(*this, RowIndex, CellName,
                        [](std::string_view text) { return cell::ToInt(text.substr(0, text.find('.'))); });
 }
 
 float ExcelTable::GetSingle(int RowIndex, std::string_view CellName) const {
-    return ConvertCell(*this, RowIndex, CellName, Blank::EndsTheLoad, cell::ToFloat);
+    return ConvertCell(*this, RowIndex, CellName, cell::ToFloat);
 }
 
 bool ExcelTable::GetBool(int RowIndex, std::string_view CellName) const {
-    return ConvertCell(*this, RowIndex, CellName, Blank::LosesTheRow, cell::ToBool);
+    return ConvertCell(*this, RowIndex, CellName, cell::ToBool);
 }
 
 std::string ExcelTable::PlaceOf(int RowIndex, std::string_view CellName) const {

@@ -7,14 +7,14 @@
 
 namespace Tools {
 
-/// A cell that cannot be read. The message names its table, row and column. A number column that is missing, or
-/// empty even in the first row, leaves no way to read the table on.
+/// A cell that cannot be read. The message names its table, row and column. A column that is missing costs the
+/// whole table, since no row can be read without it.
 struct TableError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// A cell whose text is not of its column's form: a word that is not a number, or not true or false. Only its row
-/// is lost.
+/// A cell whose text is not of its column's form: empty even in the first row, a word that is not a number, or not
+/// true or false. Only its row is lost.
 struct RowError : TableError {
     using TableError::TableError;
 };

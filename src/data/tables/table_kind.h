@@ -13,7 +13,7 @@
 #include "data/util/island_levels.h"
 
 /// The rows of one kind of table, in the order read. A kind has one table, or one for each island; those share the
-/// list and the ids, and the lowest island's row wins. Whatever has to read a table throws `Tools::TableError`.
+/// list and the ids, and the lowest island's row wins.
 template <class RowType, bool isPerIsland>
 class TableKind {
 public:
@@ -28,17 +28,16 @@ public:
     static Row Read(int mapId, int index) { return ReadRow<Row>(Tools::TableReader::Table(TableName(mapId)), index); }
 
     /// Appends the table's rows first, unless it has been read before. A row that cannot be read is logged and left
-    /// out. A table that cannot be read on throws once, in the load, and later lookups go on with the rows before it.
+    /// out, and so is a table that lacks a column.
     const std::vector<Row>& List(int mapId = 1) {
         if (!IsIsland(mapId) || isListed_[mapId - 1]) return list_;
         const Tools::ExcelTable& table = Tools::TableReader::Table(TableName(mapId));
         isListed_[mapId - 1] = table.nTotleNum() > 0;
-        for (int index = 0; index < table.nTotleNum(); ++index) {
-            try {
-                list_.push_back(ReadRow<Row>(table, index));
-            } catch (const Tools::RowError& error) {
-                OrloFramework::GameLog::LogError(fmt::format("{}; the row is left out", error.what()));
-            }
+        // A missing column fails every row, so none of this table's rows is listed when it throws.
+        try {
+            for (int index = 0; index < table.nTotleNum(); ++index) ListRow(table, index);
+        } catch (const Tools::TableError& error) {
+            OrloFramework::GameLog::LogError(fmt::format("{}; the table is left out", error.what()));
         }
         return list_;
     }
@@ -61,6 +60,14 @@ public:
 
 private:
     static constexpr std::ptrdiff_t kNoRow = -1;
+
+    void ListRow(const Tools::ExcelTable& table, int index) {
+        try {
+            list_.push_back(ReadRow<Row>(table, index));
+        } catch (const Tools::RowError& error) {
+            OrloFramework::GameLog::LogError(fmt::format("{}; the row is left out", error.what()));
+        }
+    }
 
     std::vector<Row> list_;
     std::array<bool, kIslandCount> isListed_{};

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "core/log/game_log.h"
 #include "data/tables/table_kind.h"
 #include "engine/core/global.h"
 
@@ -38,13 +37,9 @@ TableMgr::TableMgr() : kinds_(std::make_unique<Kinds>()) {
 TableMgr::~TableMgr() = default;
 
 void TableMgr::LoadTables(const std::function<void()>& callBack) {
-    try {
-        for (const std::string& name : TableNameList()) {
-            Tools::TableReader::LoadResouceTable("Data/" + name, name, callBack, false);
-            DoPreLoadTable(name);
-        }
-    } catch (const Tools::TableError& error) {
-        OrloFramework::GameLog::LogError(error.what());
+    for (const std::string& name : TableNameList()) {
+        Tools::TableReader::LoadResouceTable("Data/" + name, name, callBack, false);
+        DoPreLoadTable(name);
     }
 }
 

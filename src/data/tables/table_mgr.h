@@ -19,8 +19,7 @@ public:
     ~TableMgr();
 
     /// Loads every table before it returns, and calls back for each one found. A row with a cell that cannot be read
-    /// is logged and left out. A number column that is missing, or empty even in the first row, is logged and ends
-    /// the load: the rows before it stay, and the later tables stay empty.
+    /// is logged and left out, and so is a table that lacks a column; the other tables load all the same.
     void LoadTables(const std::function<void()>& callBack = {});
     /// Lists the rows of a table that the reader has parsed. Ignores a name that is not in `TableNameList`.
     void DoPreLoadTable(std::string_view name);

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/system_libraries.h"
 
 namespace engine {
 namespace {
@@ -73,6 +74,7 @@ Mixer::~Mixer() = default;
 
 void Mixer::Open() {
     if (device_) return;
+    QuietSystemLibraries();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
         LogWarning(

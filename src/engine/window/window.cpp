@@ -1,17 +1,25 @@
 #include "engine/window/window.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "engine/core/system_libraries.h"
 #include "engine/engine.h"
 #include "engine/files/files.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/screen.h"
+#include "engine/window/no_display.h"
 
 namespace engine {
 namespace {
+
+std::string_view Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
 
 /// SDL's video subsystem, for as long as this lives.
 class VideoSystem {
@@ -24,13 +32,14 @@ public:
         // Naming a renderer would turn batching off.
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (!offscreen) QuietSystemLibraries();
 
         const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         // With no display SDL falls back to a window that nobody can see. An empty driver name asks for nothing.
         const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
         if (started && ((asked && *asked) || SDL_GetCurrentVideoDriver() != std::string_view("offscreen"))) return;
         if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw StartError("there is no display: start the game from a desktop session, or set DISPLAY");
+        throw StartError(NoDisplayMessage(Variable("DISPLAY"), Variable("WAYLAND_DISPLAY")));
     }
     VideoSystem(const VideoSystem&) = delete;
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

@@ -169,6 +169,17 @@ TEST_F(Round, RefillsCostAnItemThenRisingGoldAndTheShopOpensWhenItIsShort) {
     EXPECT_EQ(Gold(), 50);
 }
 
+TEST_F(Round, ATurnAfterARefillWaitsUntilItsCardsAreDealt) {
+    LayOut({1}, 1);
+    Start("7", "A A A A A A");
+    player->Draw();
+    game->Run(0.3);  // The offer rises.
+    Tap(LevelPlayer::kRefill);
+    ASSERT_EQ(CardMgr().handList.size(), 5u);
+    ASSERT_TRUE(player->WaitForTurn());
+    EXPECT_TRUE(player->MakeMove()) << "the draw is taken";
+}
+
 TEST_F(Round, AnAdGivesThreeCardsForNothing) {
     LayOut({1}, 1);
     Start("7", "A");

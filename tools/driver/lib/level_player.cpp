@@ -100,7 +100,8 @@ bool LevelPlayer::IsRoundOver() const {
 }
 
 bool LevelPlayer::IsTurn() const {
-    if (!PlayMgr().gameLogic->AcceptsPlays() || CardMgr().showHandList.empty()) return false;
+    const GameLogic& round = *PlayMgr().gameLogic;
+    if (!round.AcceptsPlays() || !round.AcceptsDraws() || CardMgr().showHandList.empty()) return false;
     if (game_.Find("GameView/NoClickGame") || game_.Shows("GameCloudView")) return false;
     if (game_.Shows("GameGuideView") && !IsSpotlight(GuideMgr().CurGuideStep)) return false;
     return std::ranges::all_of(FaceUpCards(), [](const RoundCard& card) { return card.widget->isCanClick; });

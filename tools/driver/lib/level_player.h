@@ -27,7 +27,8 @@ public:
     void ReturnToMap();
     void Replay();
 
-    /// Waits out deals, flights of the bomb, transitions and tips. False when the round is over instead.
+    /// Waits out deals, a refill's too, flights of the bomb, transitions and tips. False when the round is over
+    /// instead.
     bool WaitForTurn();
     /// The first card of the longest chain, or else a draw. False when neither is left.
     bool MakeMove();
