@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr EventKey<int, int> kItemCount{"ITEMCOUNT"};
+
 using testing::ElementsAre;
 
 class EventBus : public GameTest {
@@ -56,13 +58,13 @@ TEST_F(EventBus, RemoveTakesAwayTheOneMethodOfTheOneOwner) {
 }
 
 TEST_F(EventBus, AHandlerMayRaiseAndChangeOtherKeys) {
-    EventManager::Add(Event::ADDBOXREWARD, a, [&](int item, int count) {
+    EventManager::Add(kItemCount, a, [&](int item, int count) {
         Listen(a, "inner");
-        EventManager::Remove(Event::ADDBOXREWARD, b, &Listener::Gold);  // finds nothing
+        EventManager::Remove(kItemCount, b, &Listener::Gold);  // finds nothing
         EventManager::Trigger(Event::ADDGOLD, item * count);
     });
-    EventManager::Add(Event::ADDBOXREWARD, a, [&](int, int) { heard.push_back("outer"); });
-    EventManager::Trigger(Event::ADDBOXREWARD, 2, 3);
+    EventManager::Add(kItemCount, a, [&](int, int) { heard.push_back("outer"); });
+    EventManager::Trigger(kItemCount, 2, 3);
     EXPECT_THAT(heard, ElementsAre("inner6", "outer"));
 }
 

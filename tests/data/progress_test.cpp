@@ -33,9 +33,11 @@ protected:
         GamePlayManager& play = PlayMgr();
         play.selectMapId = IslandOfLevel(level);
         play.selectLevelId = level;
-        play.UpdateSelectLevel(stars);
-        play.AddPlayerStar(stars);
-        play.AddLevelId();
+        play.SaveTogether([&](const Change& change) {
+            play.UpdateSelectLevel(change, stars);
+            play.AddPlayerStar(change, stars);
+            play.AddLevelId(change);
+        });
     }
 
     /// "2:16,17 3:48" for the map list.
@@ -79,11 +81,15 @@ TEST_F(PlayerProgress, ANewPlayerIsAGuestOnLevel1WhoseDatesAreLocal) {
 
 TEST_F(PlayerProgress, CountersStayBetweenZeroAndTheLargestInt) {
     GamePlayManager& play = StartManagersAt({.gold = 300});
-    play.AddPlayerGoldNum(-500);
+    play.Spend(PropItemType::Gold, 500);
     EXPECT_EQ(play.GetPlayerGoldNum(), 0);
+    play.Spend(PropItemType::Gold, -500);
+    EXPECT_EQ(play.GetPlayerGoldNum(), 0) << "a spend never adds";
     for (int i = 0; i < 2; ++i) {
-        play.AddPlayerGoldNum(INT32_MAX - 1);
-        play.SetKingWinGold(INT32_MAX - 1);
+        play.SaveTogether([&](const Change& change) {
+            play.AddPlayerGoldNum(change, INT32_MAX - 1);
+            play.SetKingWinGold(change, INT32_MAX - 1);
+        });
     }
     EXPECT_EQ(play.GetPlayerGoldNum(), INT32_MAX);
     EXPECT_EQ(play.GetKingPkData().KingWinGold, INT32_MAX);
@@ -93,7 +99,9 @@ TEST_F(PlayerProgress, CountersStayBetweenZeroAndTheLargestInt) {
 TEST_F(PlayerProgress, ItemsAreCreditedToTheirCounters) {
     GamePlayManager& play = StartManagers();
     const auto bundle = GameUtil::GetPropItemData(RewardFromType::Box, "1,10|2,20|3,30|4,40|5,50|6,60|7,70|8,80");
-    for (PropItem item : bundle.GetItemList()) play.AddItem(item);
+    play.SaveTogether([&](const Change& change) {
+        for (PropItem item : bundle.GetItemList()) play.AddItem(change, item);
+    });
     const auto saved = Saved<HeldraPlayerData>();
     EXPECT_THAT((std::array{saved.PlayerGold, saved.PlayerAddFive, saved.PlayerFreeCard, saved.PlayerBackCard,
                             saved.PlayerUniversal, saved.PlayerFreeLuckCard}),
@@ -196,8 +204,10 @@ TEST_F(PlayerProgress, EachWeekGivesASignInDaysNextReward) {
                                      {{"id", "2"}, {"rewardTotal", "3"}, {"loop", "false"}}});
     GamePlayManager& play = StartManagers();
     play.GetSevenSign().SignDayInfos = {{1, 2, true}, {1, 3, true}, {2, 3, true}, {2, 5, true}};
-    play.SetSignDayId(7);
-    play.UpdateSevenSignData();
+    play.SaveTogether([&](const Change& change) {
+        play.SetSignDayId(change, 7);
+        play.UpdateSevenSignData(change);
+    });
 
     const auto sign = Saved<HeldraPlayerGameData>().SevenSignData.value();
     EXPECT_EQ(sign.SignDayInfos, (std::vector<HeldraSignDayInfo>{{1, 3}, {1, 1}, {2, 3}, {2, 1}}));
@@ -209,8 +219,10 @@ TEST_F(PlayerProgress, ThePkDayStopsAtTheLastRowAndStillStartsAfresh) {
     UseTable<HeldraKingDataConfig>({{{"id", "1"}}, {{"id", "2"}}});
     GamePlayManager& play = StartManagers();
     for (int day = 0; day < 2; ++day) {
-        play.SetKingPkPlay(1);
-        play.SetKingPkWin(1.5f);
+        play.SaveTogether([&](const Change& change) {
+            play.SetKingPkPlay(change, 1);
+            play.SetKingPkWin(change, 1.5f);
+        });
         game->Skip(kDay);
         play.SetKingPkDay(1);
     }
@@ -261,7 +273,9 @@ TEST_F(PlayerProgress, ADailyLimitAllowsOneMoreThanItsValue) {
     UseConstant(ConstConfigId::ShopADLimit, "3");
     GamePlayManager& play = StartManagers();
     int watched = 0;
-    for (; watched < 10 && GameUtil::CanWatchShopAD(); ++watched) play.SetWatchADCount();
+    for (; watched < 10 && GameUtil::CanWatchShopAD(); ++watched) {
+        play.SaveTogether([&](const Change& change) { play.SetWatchADCount(change); });
+    }
     EXPECT_EQ(watched, 4);
     game->Skip(kDay);
     play.SetCostAD();
@@ -272,10 +286,13 @@ TEST_F(PlayerProgress, ALevelsRewardIsDrawnByItsFirstChanceThenByItsPercents) {
     UseTable<HeldraGameConfig>({{{"linkLoop", "false"}, {"itemInfo", "a|b"}, {"itemRan", "50|10"}, {"firstRan", "30"}}},
                                "1");
     GamePlayManager& play = StartManagers();
-    const auto expectDraws = [](int lastA, int lastB) {
+    const auto expectDraws = [&play](int lastA, int lastB) {
         for (int i = 0; i < 1000; ++i) {
             const int draw = engine::Random(GameUtil::Random()).Range(1, 101);
-            ASSERT_EQ(GameUtil::RanLevelRaward(), draw <= lastA ? "a" : draw <= lastB ? "b" : "") << draw;
+            ASSERT_EQ(GameUtil::RanLevelRaward(play.selectMapId, play.selectLevelId), draw <= lastA   ? "a"
+                                                                                      : draw <= lastB ? "b"
+                                                                                                      : "")
+                << draw;
         }
     };
     expectDraws(30, 30);

@@ -87,11 +87,11 @@ TEST_F(SavesAtStartUp, StartingValuesNeverReplaceACloudCopyThatHasNotArrived) {
         StartEngine();
         stalls ? Outages::Get().Stall(Call::ReadDocument) : Outages::Get().Fail(Call::ReadDocument);
         Launch();
-        PlayMgr().AddPlayerGoldNum(1);
-        PlayMgr().UpdateSelectLevel(3);
+        PlayMgr().SaveTogether([](const Change& change) { PlayMgr().AddPlayerGoldNum(change, 1); });
+        PlayMgr().SaveTogether([](const Change& change) { PlayMgr().UpdateSelectLevel(change, 3); });
         // This one finds the files that were saved a moment ago.
         EventManager::Trigger(Event::NIMBUAUTHEFFECT, "");
-        PlayMgr().UpdateSelectLevel(3);
+        PlayMgr().SaveTogether([](const Change& change) { PlayMgr().UpdateSelectLevel(change, 3); });
         EXPECT_EQ(Outages::Get().Count(Call::WriteDocument), 0);
 
         RestartFromTheCloud();
@@ -108,7 +108,7 @@ TEST_F(SavesAtStartUp, ASecondSlowDownloadDoesNotUndoWhatWasPlayedSinceTheFirst)
     Outages::Get().Delay(Call::ReadDocument, 5);
     Launch();
     ASSERT_TRUE(game->RunUntil([] { return PlayMgr().isPlayerDataCompeleted; }));
-    PlayMgr().AddPlayerGoldNum(9);
+    PlayMgr().SaveTogether([](const Change& change) { PlayMgr().AddPlayerGoldNum(change, 9); });
     game->Run(5);
     ExpectEarlierProgress(kGold + 9, 1);
 
@@ -161,7 +161,7 @@ TEST_F(SavesAtStartUp, ALateReportOnANewDayKeepsQueuedSavesAndTheLevelBeingPlaye
         return 0;
     });
     PlayMgr().selectLevelId = kLevel - 5;
-    PlayMgr().AddPlayerGoldNum(9);
+    PlayMgr().SaveTogether([](const Change& change) { PlayMgr().AddPlayerGoldNum(change, 9); });
     // On a new day the rebuild resets the ad counters, which asks for a save.
     game->Skip(86400);
     EventManager::Trigger(Event::NIMBUAUTHEFFECT, "");
@@ -180,9 +180,9 @@ TEST_F(SavesAtStartUp, NoChangeIsMadeWhileADownloadMayReplaceItsRecord) {
     StartEngine();
     Outages::Get().Delay(Call::ReadDocument, 5);
     Launch();
-    const auto credit = [] {
-        PlayMgr().AddPlayerGoldNum(100);
-        PlayMgr().SetDailyStatus(true);
+    const auto credit = [](const Change& change) {
+        PlayMgr().AddPlayerGoldNum(change, 100);
+        PlayMgr().SetDailyStatus(change, true);
     };
     EXPECT_FALSE(PlayMgr().SaveTogether(credit)) << "the download would take the gold and leave the mark";
     EXPECT_FALSE(PlayMgr().GetDailyTask().IsGet);
@@ -209,7 +209,7 @@ TEST_F(SavesAtStartUp, LosingOnlyTheMapRecordDoesNotSendThePlayerBackToLevel1) {
     Prepare({.level = kLevel});
     remove(GameFile());
     Launch();
-    PlayMgr().SetDailyStatus(true);
+    PlayMgr().SaveTogether([](const Change& change) { PlayMgr().SetDailyStatus(change, true); });
     Restart();
     EXPECT_EQ(PlayMgr().playerInfo.PlayerLevelId, kLevel);
     EXPECT_TRUE(PlayMgr().GetLocalLevelData(kLevel, 3));

@@ -10,9 +10,12 @@ class PiggyBank : public LiveFeaturesTest {
 protected:
     const std::string kPage = "GamePiggyBankView/PanelArea/backGround/";
 
+    static void PayIntoPiggyBank(float gold) {
+        PlayMgr().SaveTogether([&](const Change& change) { TaskMgr().AddGoldToPiggyBank(change, gold); });
+    }
     std::string Caption() const { return game->At(kPage + "buyBtn/price").Get<engine::Image>().GetSprite()->path; }
     void Credit(int shopId) {
-        TaskMgr().RecordPiggyPurchase(shopId);
+        PlayMgr().SaveTogether([&](const Change& change) { TaskMgr().RecordPiggyPurchase(change, shopId); });
         PageMgr::ShowPage<GameGetRewardView>(GamePropItemData{RewardFromType::PiggyBankBuy, {}});
         TakeReward();
     }
@@ -20,9 +23,9 @@ protected:
 
 TEST_F(PiggyBank, FillsToItsCapAndOffersEachStageOnce) {
     LaunchAt(kPlayer);
-    TaskMgr().AddGoldToPiggyBank(4999);
+    PayIntoPiggyBank(4999);
     EXPECT_EQ(TaskMgr().GetPiggyRewardNum(), 0);
-    TaskMgr().AddGoldToPiggyBank(16000);
+    PayIntoPiggyBank(16000);
     Restart();
     EXPECT_TRUE(game->Find(kPiggyButton + "/fullObj"));
     EXPECT_EQ(DotOf(kPiggyButton), "2");
@@ -57,7 +60,7 @@ TEST_F(PiggyBank, CountsItsLastDayAndEndsOnce) {
     game->Run(3);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(game->Find(kPiggyButton));
-    TaskMgr().AddGoldToPiggyBank(100);
+    PayIntoPiggyBank(100);
     EXPECT_EQ(PlayMgr().GetPiggyBankData().SaveGold, 0);
 }
 

@@ -11,31 +11,28 @@ using RewardPage = LiveFeaturesTest;
 using MessageBox = LiveFeaturesTest;
 using Dots = LiveFeaturesTest;
 
-TEST_F(RewardPage, CreditsWhenShownAndCountsOnlyUnboughtGoldAsEarned) {
+TEST_F(RewardPage, ABundlePaysItsItemsAndCountsOnlyUnboughtGoldAsEarned) {
     LaunchAt(kPlayer);
     const int earnedBefore = PlayMgr().GetPlayerInfo().PlayerNoIapGold;
     for (const auto from : {RewardFromType::ShopBuy, RewardFromType::PiggyBankBuy, RewardFromType::KingJackpot}) {
         const int before = Gold();
-        PageMgr::ShowPage<GameGetRewardView>(
-            GamePropItemData{from, {{PropItemType::Gold, 5}, {Bomb, 1}, {PropItemType::Gold, 7}}});
+        const GamePropItemData reward{from, {{PropItemType::Gold, 5}, {Bomb, 1}, {PropItemType::Gold, 7}}};
+        PlayMgr().SaveTogether([&](const Change& change) { PlayMgr().AddReward(change, reward); });
         EXPECT_EQ(Gold() - before, 12);
-        TakeReward();
-        EXPECT_FALSE(game->Shows("GameGetRewardView"));
     }
     EXPECT_EQ(PlayMgr().GetPlayerInfo().PlayerNoIapGold - earnedBefore, 12);
 }
 
-TEST_F(RewardPage, PaysEachItemOfAGrowingBundleOnce) {
+TEST_F(RewardPage, ShowsWhatWasPaidAndPaysNothingHoweverOftenItIsShown) {
     LaunchAt(kPlayer);
-    const auto bundle =
-        std::make_shared<GamePropItemData>(GamePropItemData{RewardFromType::LuckRoll, {{Universal, 2}}});
-    PageMgr::ShowPage<GameGetRewardView>(bundle);
-    bundle->SetItem({Universal, 3});
-    PageMgr::ShowPage<GameGetRewardView>(bundle);
-    EXPECT_EQ(game->At("GameGetRewardView/AdaptArea/rewardList/Viewport/Content").ChildCount(), 2);
+    const GamePropItemData reward{RewardFromType::LuckRoll, {{Universal, 2}, {PropItemType::Gold, 5}}};
+    const HeldraPlayerData before = PlayMgr().playerInfo;
+    PageMgr::ShowPage<GameGetRewardView>(reward);
+    PageMgr::ShowPage<GameGetRewardView>(reward);
+    EXPECT_EQ(game->At("GameGetRewardView/AdaptArea/rewardList/Viewport/Content").ChildCount(), 4);
     TakeReward();
-    PageMgr::ShowPage<GameGetRewardView>(bundle);
-    EXPECT_EQ(PlayMgr().GetPlayerUniversal(), 5);
+    EXPECT_FALSE(game->Shows("GameGetRewardView"));
+    EXPECT_EQ(PlayMgr().playerInfo, before);
 }
 
 TEST_F(MessageBox, RunsTheActionOfItsButtonAfterItHasClosed) {

@@ -89,7 +89,7 @@ TEST_F(BadDisk, AWinInAReadOnlyFolderIsNotMadeAndOneAfterTheNextSaveThatSucceeds
     fs::permissions(config.dataFolder, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(PlayerLevel(), kLevel);
 
-    PlayMgr().AddPlayerGoldNum(1);
+    PlayMgr().SaveTogether([](const Change& change) { PlayMgr().AddPlayerGoldNum(change, 1); });
     for (int wait = 0; wait < 10000 && !StorageTool::IsAllWritten(); ++wait) usleep(1000);
     EXPECT_TRUE(StorageTool::IsAllWritten());
     IslandWalker(*game, diary).StartNextLevel();

@@ -175,7 +175,8 @@ TEST_F(CreditKills, EachRewardIsPaidAndMarkedOrNeitherWhereverTheGameIsKilled) {
 
 class LevelResultKills : public KillTest<LevelTest> {};
 
-TEST_F(LevelResultKills, AWinIsPaidAndTheNextLevelOpenedOrNeither) {
+// Between the last play and the result page the stock flies out; its Level Bonus is paid with the win or not at all.
+TEST_F(LevelResultKills, AWinAndItsBonusArePaidAndTheNextLevelOpenedOrNeither) {
     LayOut({3}, 4);
     Prepare(progress);
     KillAtEveryWrite([&] { Start("5 6 7", "4"); },
@@ -186,7 +187,9 @@ TEST_F(LevelResultKills, AWinIsPaidAndTheNextLevelOpenedOrNeither) {
                      [](const Records& records) {
                          const auto& levels = records.game.MapDatas.at(0).LevelDatas;
                          const bool isOpened = std::ranges::count(levels, kLevel + 1, &HeldraPlayerLevelData::LevelId);
-                         return Outcome{records.player.TotalStarNum > 3 * (kLevel - 1), isOpened};
+                         // The gold of the plays alone stays below the bonus of the first stock card.
+                         const bool hasBonus = records.player.PlayerGold >= kStartGold + 100;
+                         return Outcome{hasBonus, isOpened && records.player.TotalStarNum > 3 * (kLevel - 1)};
                      });
 }
 

@@ -111,7 +111,7 @@ TEST_F(Online, ADownloadInTheMiddleOfALevelLeavesThatLevelSelected) {
     // No welcome is paid while the cloud may hold one paid already.
     game->Run(3);
     EXPECT_FALSE(game->Shows("GameFirstGiftView"));
-    PlayMgr().AddPlayerGoldNum(1000);
+    PlayMgr().playerInfo.PlayerGold += 1000;  // enough to start a level without the welcome
     IslandWalker::Diary diary;
     IslandWalker(*game, diary).StartNextLevel();
     ASSERT_EQ(PlayMgr().playerInfo.PlayerLevelId, 1);

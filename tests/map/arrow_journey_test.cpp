@@ -125,7 +125,7 @@ using EndOfGame = SavedGameTest;
 TEST_F(EndOfGame, ItsWinIsAnsweredWithANotice) {
     LaunchAt({.level = 300});
     PageMgr::CloseAndDestroyPage<GameIsLandView>(true);
-    PlayMgr().AddLevelId();
+    PlayMgr().SaveTogether([](const Change& change) { PlayMgr().AddLevelId(change); });
     PageMgr::ShowPage<GameIsLandView>();
     game->Run(3);
     EXPECT_THAT(game->Pages(), ElementsAre("GameIsLandView", "GameCommonView"));

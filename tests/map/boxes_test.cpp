@@ -1,3 +1,4 @@
+#include "features/treasure/game_treasure_box_view.h"
 #include "support/island_test.h"
 
 using testing::Each;
@@ -43,6 +44,24 @@ TEST_F(Boxes, ARestartNeitherLosesNorRepeatsOne) {
     Restart();
     Walker().WalkToIsland();
     EXPECT_EQ(GoldWon(), 530);
+}
+
+// The box that a treasure game pays is the game's own, whatever island page is showing when it ends.
+TEST_F(Boxes, ATreasureGameEndingOverANewIslandPageMarksItsBox) {
+    UseTreasure("4", "1,1|1,10|1,100");
+    LaunchWithClosed(5, {2});
+    WaitForPage("GameTreasureBoxView");
+    PageMgr::CloseAndDestroyPage<GameIsLandView>(true);
+    PageMgr::ShowPage<GameIsLandView>();
+    PageMgr::CloseAndDestroyPage<GameTreasureBoxView>(true);
+    PageMgr::ShowPage<GameTreasureBoxView>(std::string("4"), 2);
+    Walker().WalkToStartPage();
+    EXPECT_EQ(GoldWon(), 111);
+    EXPECT_TRUE(PlayMgr().GetLocalMapData(1)->BoxDatas.at(1).BoxStatus);
+
+    Restart();
+    Walker().WalkToIsland();
+    EXPECT_EQ(GoldWon(), 111);
 }
 
 TEST_F(Boxes, TheTreasureGamePaysEveryCardBeforeTheBomb) {

@@ -55,7 +55,7 @@ protected:
         PageMgr::CloseAndDestroyPage("GameBranchLevelView", true);
         PageMgr::CloseAndDestroyPage<GameIsLandView>(true);
         PlayMgr().selectLevelId = level;
-        PlayMgr().AddLevelId();
+        PlayMgr().SaveTogether([](const Change& change) { PlayMgr().AddLevelId(change); });
         PageMgr::ShowPage<GameIsLandView>();
     }
 

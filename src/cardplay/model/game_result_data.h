@@ -24,6 +24,8 @@ struct GameResultData {
 
     /// The sum of the lines, without those of the developer's breakdown.
     int TotalGold() const;
+    /// The name of the change that pays `part` of this end of the level; the win's own change is `changeName`.
+    std::string ChangeName(std::string_view part) const { return changeName + ", " + std::string(part); }
 
     GameResultType GameResult = GameResultType::none;
     GameEnter EnterResult = GameEnter::none;
@@ -31,4 +33,9 @@ struct GameResultData {
     int StarNum = 0;
     std::vector<GoldDescribe> desList;
     int GoldNum = 0;
+    /// The level that ended, which a win's progress may have moved the selection on from.
+    int mapId = 0;
+    int levelId = 0;
+    /// Names this play of the level, so that what its end pays is paid once.
+    std::string changeName;
 };

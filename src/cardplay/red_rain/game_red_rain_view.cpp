@@ -9,6 +9,7 @@
 #include "cardplay/level_page/game_time_process.h"
 #include "cardplay/level_page/page_parts.h"
 #include "cardplay/model/game_card_manager.h"
+#include "cardplay/result/win_record.h"
 #include "cardplay/round/payouts.h"
 #include "cardplay/round/result_hand_off.h"
 #include "core/events/event_manager.h"
@@ -164,7 +165,7 @@ void GameRedRainView::PayOut() {
     if (rules && CaughtCount() > 0) {
         payout_ = StockBonus(*rules, CaughtCount());
         for (const Handle<Card>& card : CardMgr().GetAllCardsByRedHandCard()) card->DoMoveOut(kFadeSeconds, 0);
-        PlayMgr().AddPlayerGoldNum(payout_);
+        PayOnce(*result_, "red rain", [this](const Change& change) { PlayMgr().AddPlayerGoldNum(change, payout_); });
         ShowGold();
     }
     SoundMgr::GetInstance().Play2DSound(AudioType::SRedRainGold);

@@ -1,6 +1,7 @@
 #include "cardplay/result/game_result_piggy_view.h"
 
 #include "cardplay/result/game_result_view.h"
+#include "cardplay/result/win_record.h"
 #include "core/managers.h"
 #include "core/timers/timer_mgr.h"
 #include "data/progress/game_play_manager.h"
@@ -24,8 +25,8 @@ void GameResultPiggyView::Awake(Node& go) {
 void GameResultPiggyView::Refresh() {
     result_ = Data<std::shared_ptr<GameResultData>>();
     const int gold = result_->TotalGold();
-    PlayMgr().isSendPiggy = true;
-    TaskMgr().AddGoldToPiggyBank(static_cast<float>(gold));
+    PayOnce(*result_, kPiggyPart,
+            [gold](const Change& change) { TaskMgr().AddGoldToPiggyBank(change, static_cast<float>(gold)); });
 
     amount_->Get<Text>("addGold").SetNumber(gold);
     total_->Get<Text>("Image/totalGold")

@@ -7,6 +7,7 @@
 #include "cardplay/deal/game_level_manager.h"
 #include "cardplay/level_page/game_view.h"
 #include "cardplay/level_page/page_parts.h"
+#include "cardplay/result/win_record.h"
 #include "core/managers.h"
 #include "core/resources/asset_path.h"
 #include "core/sound/sound_mgr.h"
@@ -55,35 +56,27 @@ void GameResultView::Refresh() {
     GamePlayManager& play = PlayMgr();
     SoundMgr::GetInstance().StopBGMusic();
     result = Data<std::shared_ptr<GameResultData>>();
-    mapId_ = play.selectMapId;
-    levelId_ = play.selectLevelId;
+    mapId_ = result->mapId;
+    levelId_ = result->levelId;
     levelConfig = LevelMgr().GetGameConfig(levelId_);
     if (!IsAfterRain() && play.gameView) play.gameView->Clear();
-    // What the level pays, and the level won, are one change. Refused, the level stays to be won again.
-    if (!play.SaveTogether([&] { PayAndShow(); })) ShowOutcome();
+    Show();
     ReportLevelEnd();
     Analytics::SetUserProperty(UserProperty::kStar, std::to_string(play.GetHaveStar(mapId_)));
     isNeedWatchAD = play.IsWatchInterAD();
     play.SetPassLevelInterData();
 }
 
-void GameResultView::PayAndShow() {
-    GamePlayManager& play = PlayMgr();
+// The win was recorded as it was decided; what this page pays, it pays once, however often it is shown.
+void GameResultView::Show() {
     if (IsWin()) {
-        TaskMgr().UpdateTargetTaskProcess(GameTaskManager::TaskType::starsReward, result->StarNum);
-        TaskMgr().UpdateTargetTaskProcess(GameTaskManager::TaskType::levelReward, 1);
         GiveItemReward();
-        Analytics::SetUserProperty(UserProperty::kLevelsPlayed, std::to_string(play.GetPlayerTotalLevelNum()));
+        Analytics::SetUserProperty(UserProperty::kLevelsPlayed, std::to_string(PlayMgr().GetPlayerTotalLevelNum()));
     } else {
         Analytics::SetCurrentScreen("ResultOhNoView", Name());
     }
     ShowGoldLines();
     ShowOutcome();
-    if (IsWin()) {
-        play.UpdateSelectLevel(result->StarNum);
-        play.AddPlayerStar(result->StarNum);
-        play.AddLevelId();
-    }
 }
 
 void GameResultView::Hide() {
@@ -93,10 +86,14 @@ void GameResultView::Hide() {
 }
 
 void GameResultView::GiveItemReward() {
-    if (!levelConfig || !GameUtil::CheckLevelReward()) return;
+    if (!levelConfig || !GameUtil::CheckLevelReward(mapId_, levelId_)) return;
+    const std::vector<PropItem> items = ParseItems(GameUtil::RanLevelRaward(mapId_, levelId_), '&');
+    const bool isPaid = PayOnce(*result, "item reward", [&](const Change& change) {
+        for (const PropItem& item : items) PlayMgr().AddItem(change, item);
+    });
+    if (!isPaid) return;
     Node& panel = At("PanelArea/rightArea");
-    for (const PropItem& item : ParseItems(GameUtil::RanLevelRaward(), '&')) {
-        PlayMgr().AddItem(item);
+    for (const PropItem& item : items) {
         Node& entry = AddCopy(panel.At("rightItem"), panel.At("rightBack/rewardScroll/Viewport/Content"));
         entry.Get<Image>("getIcon").SetSprite(GameUtil::GetItemSprite(item.ItemId));
         entry.Get<Text>("getNum").SetNumber(item.ItemNum);
@@ -121,7 +118,8 @@ void GameResultView::ShowGoldLines() {
 // This page stands in for the piggy bank's own once the player has switched that off.
 void GameResultView::ShowPiggyBank(int total) {
     if (TaskMgr().GetPiggyBankRemainTime() <= 0 || !PlayMgr().GetPlayerCloseShowPiggy()) return;
-    if (!PlayMgr().isSendPiggy) TaskMgr().AddGoldToPiggyBank(static_cast<float>(total));
+    PayOnce(*result, kPiggyPart,
+            [total](const Change& change) { TaskMgr().AddGoldToPiggyBank(change, static_cast<float>(total)); });
     At("PanelArea/pigSpine").SetActive(true);
     Get<Text>("PanelArea/pigSpine/GoldArea/Image/totalGold")
         .SetText(GameUtil::GoldFormat(static_cast<int>(PlayMgr().GetPiggyBankData().SaveGold)));

@@ -25,7 +25,7 @@ private:
     bool IsWin() const { return result->GameResult == GameResultData::GameResultType::win; }
     bool IsAfterRain() const { return result->EnterResult == GameResultData::GameEnter::redRain; }
 
-    void PayAndShow();
+    void Show();
     void GiveItemReward();
     void ShowGoldLines();
     void ShowPiggyBank(int total);

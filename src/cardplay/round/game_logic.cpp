@@ -1,5 +1,7 @@
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "cardplay/round/game_logic_parts.h"
 #include "core/events/event_manager.h"
 #include "data/util/saturating.h"
@@ -38,6 +40,8 @@ void GameLogic::StartGame() {
     round_.emplace();
     AddListeners();
     gameResult = std::make_shared<GameResultData>();
+    gameResult->mapId = PlayMgr().selectMapId;
+    gameResult->levelId = LevelId();
     gameAnalyticsData = {
         .LevelType = CardMgr().CurLevelType, .LevelId = LevelId(), .GameStartTime = GameUtil::GetTimeStamp(true)};
 
@@ -59,6 +63,7 @@ void GameLogic::StartGame() {
         totalTime += bombMoveTime + bombInsertTime + kPauseAfterBomb;
     }
     PlayMgr().AddPlayerTotalLevelNum(1);
+    gameResult->changeName = fmt::format("level {} play {}", LevelId(), PlayMgr().GetPlayerTotalLevelNum());
     After(TimerName::kLicenseTime, totalTime, [this] { AnimationCompeleted(); });
     ReportLevelStart();
 }
@@ -96,6 +101,7 @@ void GameLogic::ReportLevelStart() const {
 void GameLogic::EndRound() {
     if (!round_) return;
     SettleGold();
+    unshownGold_ = 0;
     StopPlay();
     RemoveTimeProcess();
     gameAnis.clear();
@@ -142,8 +148,13 @@ void GameLogic::BookEarnings(const Earnings& earned) {
 }
 
 void GameLogic::AddPlayerGold(int gold) {
-    PlayMgr().AddPlayerGoldNum(gold);
-    if (const auto view = PlayMgr().gameView) view->ChangeGoldNum(PlayMgr().GetPlayerGoldNum());
+    GamePlayManager& play = PlayMgr();
+    if (gold < 0) {
+        play.Spend(PropItemType::Gold, -gold);
+    } else {
+        play.SaveTogether([&](const Change& change) { play.AddPlayerGoldNum(change, gold); });
+    }
+    if (const auto view = play.gameView) view->ChangeGoldNum(play.GetPlayerGoldNum());
 }
 
 void GameLogic::PromiseGold(int gold) {
@@ -155,6 +166,13 @@ void GameLogic::CollectGold(int gold) {
     const int due = std::min(gold, promisedGold_);
     promisedGold_ -= due;
     if (due != 0) AddPlayerGold(due);
+    if (!isDecided_ || unshownGold_ == 0) return;
+    unshownGold_ -= std::min(gold, unshownGold_);
+    ShowGold();
+}
+
+void GameLogic::ShowGold() {
+    if (const auto view = PlayMgr().gameView) view->ChangeGoldNum(PlayMgr().GetPlayerGoldNum() - unshownGold_);
 }
 
 bool GameLogic::HasGoldFor(int price) {

@@ -69,15 +69,17 @@ private:
     /// Books what a step earned on the round's tallies and score, and notes it in the step for its undo.
     static void Earn(GameStepData& step, const Earnings& earned);
     static void BookEarnings(const Earnings& earned);
+    /// Credits the gold in a change of its own, or takes back a negative amount.
     static void AddPlayerGold(int gold);
     /// Opens the shop when the gold is short.
     static bool HasGoldFor(int price);
     static void PayForBooster(std::string_view booster, int price);
     static void ReportBoosterUse(std::string_view booster);
     void PromiseGold(int gold);
-    /// Credits promised gold as its label lands.
+    /// Credits promised gold as its label lands; after the win, only shows what the win has paid.
     void CollectGold(int gold);
     void SettleGold() { CollectGold(promisedGold_); }
+    void ShowGold();
 
     // game_logic_deal.cpp: dealing, and turning desk cards.
     void ClearAniTime();
@@ -179,9 +181,15 @@ private:
     // game_logic_end.cpp: win, red rain and quit.
     void StopPlay();
     void BeginWin();
+    /// Records the win with its Level Bonus, as one change, the moment the round is won. Gives whether it did.
+    bool DecideWin(int stars);
+    /// The stars of the round's score once the stock left has been scored.
+    int WinStars();
     void ResultBondsGold();
     void AddBondsLines(std::string_view label);
     static int RemainHandCardGold();
+    /// The Level Bonus of the stock left: none without a stock.
+    static int WinBonus();
     void ResultHandCardAni();
     void PlayCardOneByOneAni();
     /// A card that has gone credits its gold at once.
@@ -211,6 +219,8 @@ private:
     std::optional<engine::Object> round_;
     /// Gold that the result counts and the player has yet to get.
     int promisedGold_ = 0;
+    /// Gold that the win has paid and the flying labels have yet to bring to the display.
+    int unshownGold_ = 0;
     /// The step that an undo cannot take back: the deal, or the last one before bonus time.
     int firstStep_ = 0;
     /// The round is won or over; only its animations go on.

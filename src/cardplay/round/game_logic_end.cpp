@@ -2,6 +2,7 @@
 
 #include "cardplay/level_page/game_time_process.h"
 #include "cardplay/red_rain/game_red_rain_view.h"
+#include "cardplay/result/win_record.h"
 #include "cardplay/round/game_logic_parts.h"
 #include "cardplay/round/result_hand_off.h"
 #include "cardplay/transition/game_cloud_view.h"
@@ -48,7 +49,29 @@ void GameLogic::BeginWin() {
     View().NoClickGame(true);
     ResultBondsGold();
     ResultHandCardAni();
+    if (DecideWin(WinStars())) unshownGold_ = WinBonus();
     After(TimerName::kResultHandTime, resultHandTime, [this] { HandCardAniCompeleted(); });
+}
+
+bool GameLogic::DecideWin(int stars) {
+    SettleGold();
+    gameResult->StarNum = stars;
+    return RecordWin(*gameResult, WinBonus());
+}
+
+int GameLogic::WinStars() {
+    float score = CardMgr().GameScore;
+    // A large stock is scored as it flies out, after the win.
+    if (StockSize() >= kLargeStock) {
+        for (int place = 0; place < StockSize(); ++place) score += StockCardScore(Rules(), place);
+    }
+    const GameLevelManager& levels = LevelMgr();
+    return static_cast<int>(std::ranges::count_if(std::array{levels.star1, levels.star2, levels.star3},
+                                                  [score](int needed) { return score >= static_cast<float>(needed); }));
+}
+
+int GameLogic::WinBonus() {
+    return StockSize() == 0 ? 0 : RemainHandCardGold();
 }
 
 void GameLogic::ResultBondsGold() {
@@ -57,7 +80,6 @@ void GameLogic::ResultBondsGold() {
     const int bonus = RemainHandCardGold();
     gameResult->desList.push_back({std::string(GameResultData::kLevelBonus), bonus});
     gameResult->GoldNum = SaturatingAdd(CardMgr().BondsGold, bonus);
-    PromiseGold(bonus);
 }
 
 void GameLogic::AddBondsLines(std::string_view label) {
@@ -142,7 +164,7 @@ void GameLogic::ScoreStockCard(int place) {
 
 void GameLogic::HandCardAniCompeleted() {
     EndRound();
-    FillResult(win, From::gameView, CardMgr().StartNum, kSuccess);
+    FillResult(win, From::gameView, gameResult->StarNum, kSuccess);
     ShowWinPage(gameResult);
 }
 
@@ -154,6 +176,7 @@ void GameLogic::EnterRedRain(CardConfigType kind) {
     isEnterRed = true;
     StopPlay();
     View().NoClickGame(true);
+    DecideWin(HeldraPlayerLevelData::kMaxStars);
     View().ShowBoundsTime(true);
     After(TimerName::kBoundsTime, kRedRainBannerSeconds, [this] {
         SoundMgr::GetInstance().StopBGMusic();
@@ -171,7 +194,7 @@ void GameLogic::CloudClose() {
 void GameLogic::CloudOpen() {
     if (!isEnterRed) return;
     SoundMgr::GetInstance().PlayBGMusic(AudioType::BGRenRain);
-    // No stock flies out here, so its bonus is paid at once.
+    // No stock flies out here; its bonus was paid with the win.
     ResultBondsGold();
     SettleGold();
     PageMgr::CloseAndDestroyPage<GameView>();

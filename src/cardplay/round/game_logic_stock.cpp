@@ -71,7 +71,7 @@ void GameLogic::AddCardToHandAreaCallBack() {
     const int price = hasItem ? 0 : RefillPrice();
     const bool canPay = HasGoldFor(price);
     if (hasItem) {
-        PlayMgr().AddPlayerAddFive(-1);
+        PlayMgr().Spend(PropItemType::AddFive, 1);
     } else if (canPay) {
         ++CardMgr().AddFiveNum;
         PayForBooster("addfive", price);
@@ -111,7 +111,7 @@ void GameLogic::UndoRefill(const GameStepData& step) {
         --CardMgr().AddFiveNum;
         AddPlayerGold(*step.StepPrice);
     } else {
-        PlayMgr().AddPlayerAddFive(1);
+        PlayMgr().SaveTogether([](const Change& change) { PlayMgr().AddPlayerAddFive(change, 1); });
     }
     View().AddCardButtonAni(RefillPrice());
 }

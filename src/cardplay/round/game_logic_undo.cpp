@@ -46,7 +46,7 @@ void GameLogic::FallBackCallBack() {
 bool GameLogic::PayForUndo() {
     GamePlayManager& player = PlayMgr();
     if (player.GetPlayerBackCard() > 0) {
-        player.AddPlayerBackCard(-1);
+        player.Spend(PropItemType::BackCard, 1);
     } else {
         const int price = UpdateFallBackInfo();
         if (!HasGoldFor(price)) return false;

@@ -57,7 +57,7 @@ void GameLogic::PlayWildCard() {
         PayForBooster("wild", *step.StepPrice);
         isFristAddWild = false;  // This card stays counted, and the next has no price yet.
     } else {
-        PlayMgr().AddPlayerUniversal(-1);
+        PlayMgr().Spend(PropItemType::Universal, 1);
     }
     AddOneUniversalCard();
     UpdateUniversalNum();
@@ -70,7 +70,7 @@ void GameLogic::ReturnWildCard(const RoundCard& card, const GameStepData& step) 
         --CardMgr().UniversalNum;
         AddPlayerGold(*step.StepPrice);
     } else {
-        PlayMgr().AddPlayerUniversal(1);
+        PlayMgr().SaveTogether([](const Change& change) { PlayMgr().AddPlayerUniversal(change, 1); });
     }
     UpdateUniversalNum();
     // The slot holds a new card already. This one ends when it arrives, so it takes no tap and joins no pile.

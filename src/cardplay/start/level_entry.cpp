@@ -15,8 +15,8 @@ LevelPayment PaymentFor(const HeldraGameConfig& level) {
 LevelPayment PayForLevel(const HeldraGameConfig& level) {
     const LevelPayment payment = PaymentFor(level);
     switch (payment) {
-        case LevelPayment::Tickets: PlayMgr().AddPlayerFree(-level.costTick); break;
-        case LevelPayment::Gold: PlayMgr().AddPlayerGoldNum(-level.levelCost); break;
+        case LevelPayment::Tickets: PlayMgr().Spend(PropItemType::FreeCard, level.costTick); break;
+        case LevelPayment::Gold: PlayMgr().Spend(PropItemType::Gold, level.levelCost); break;
         case LevelPayment::TooPoor: PageMgr::ShowPage<GameShopView>(); break;
     }
     return payment;

@@ -62,14 +62,11 @@ inline constexpr EventKey<> UPDATECOSTADREDPOINT{"UPDATECOSTADREDPOINT"};
 inline constexpr EventKey<> UPDATEUSERNAME{"UPDATEUSERNAME"};
 
 // Rewards and features.
-inline constexpr EventKey<int, int> ADDBOXREWARD{"ADDBOXREWARD"};  ///< item id, count
 inline constexpr EventKey<> CHANGEFRONTGROUND{"CHANGEFRONTGROUND"};
 inline constexpr EventKey<Card&> CLICKBOXCARD{"CLICKBOXCARD"};
 inline constexpr EventKey<RewardFromType> CLOSEGETREWARD{"CLOSEGETREWARD"};
 inline constexpr EventKey<RedPointType> DELREDPOINT{"DELREDPOINT"};
 inline constexpr EventKey<> ENDBOXGAME{"ENDBOXGAME"};
-inline constexpr EventKey<> GOODSBUYSUCESS{"GOODSBUYSUCESS"};
-inline constexpr EventKey<RewardFromType> SHOWGETREWARD{"SHOWGETREWARD"};
 inline constexpr EventKey<RedPointType, int> UPDATEREDPOINT{"UPDATEREDPOINT"};  ///< count
 inline constexpr EventKey<> UPDATETASKLIST{"UPDATETASKLIST"};
 

@@ -49,7 +49,6 @@ void GamePlayManager::Update() {
 
 void GamePlayManager::Clear() {
     if (gameLogic) gameLogic->Clear();
-    isSendPiggy = false;
     isBranchView = false;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/home_manager.h"
+#include "data/progress/change.h"
 #include "data/progress/record_state.h"
 #include "data/records/player_data.h"
 #include "data/records/player_game_data.h"
@@ -42,7 +43,6 @@ public:
     bool isChangeMap = false;        ///< The last win opened the next island.
     bool isGameDataCompeleted = false;
     bool isPlayerDataCompeleted = false;  ///< The record came from its file or the cloud.
-    bool isSendPiggy = false;             ///< This level's gold is in the piggy bank already.
     bool isBranchView = false;
     bool IsShowCostAD = true;      ///< Interstitials and extra-card videos may be offered.
     bool IsSeeShopCostAD = false;  ///< The shop's video offer counts as seen.
@@ -60,18 +60,23 @@ public:
     HeldraPlayerData& GetPlayerInfo() { return playerInfo; }
     HeldraPlayerGameData& GetPlayerMapInfo() { return playerGameData; }
 
-    // Counters. A negative amount spends; a counter stays between 0 and the largest int.
-    void AddPlayerGoldNum(int num);
-    void AddPlayerNoIapGoldNum(int num);
-    void AddPlayerUniversal(int num);
-    void AddPlayerBackCard(int num);
-    void AddPlayerAddFive(int num);
-    void AddPlayerFree(int num);
-    void AddPlayerLuckFree(int num);
-    void AddPlayerStar(int num);
+    // Counters, which stay between 0 and the largest int. A credit is made in a change; a negative amount takes back.
+    void AddPlayerGoldNum(const Change& change, int num);
+    void AddPlayerNoIapGoldNum(const Change& change, int num);
+    void AddPlayerUniversal(const Change& change, int num);
+    void AddPlayerBackCard(const Change& change, int num);
+    void AddPlayerAddFive(const Change& change, int num);
+    void AddPlayerFree(const Change& change, int num);
+    void AddPlayerLuckFree(const Change& change, int num);
+    void AddPlayerStar(const Change& change, int num);
+    /// Counts a level started; it pays nothing.
     void AddPlayerTotalLevelNum(int num);
     /// Credits a reward item to its counter; one without a counter is ignored.
-    void AddItem(PropItem item);
+    void AddItem(const Change& change, PropItem item);
+    /// Credits every item of the bundle, and its gold that was not bought to the count of such gold.
+    void AddReward(const Change& change, const GamePropItemData& reward);
+    /// Takes `num` of an item, or what is left of it; a negative amount takes nothing.
+    void Spend(PropItemType item, int num);
     int GetPlayerGoldNum() const { return playerInfo.PlayerGold; }
     int GetPlayerUniversal() const { return playerInfo.PlayerUniversal; }
     int GetPlayerBackCard() const { return playerInfo.PlayerBackCard; }
@@ -91,7 +96,7 @@ public:
     void AddLevelCompeleted(int levelId);
     /// Whether the level has ended before, won or not.
     bool GetLevelHaveCompeleted(int levelId) const;
-    void AddStarReward(int starLevelId);
+    void AddStarReward(const Change& change, int starLevelId);
     bool GetStarReward(int starLevelId) const;
     void ShowBoxTips();
 
@@ -130,11 +135,11 @@ public:
     void SetControlTwo(bool isShow) { SetFlag(&HeldraAnalyticsData::ControlTwo, isShow); }
     void SetControlThree(bool isShow) { SetFlag(&HeldraAnalyticsData::ControlThree, isShow); }
 
-    // Level progress. A win calls UpdateSelectLevel, AddPlayerStar and AddLevelId, in that order.
+    // Level progress. A win calls UpdateSelectLevel, AddPlayerStar and AddLevelId, in that order, in one change.
     /// Keeps the selected level's best stars and uploads both records.
-    void UpdateSelectLevel(int starNum);
+    void UpdateSelectLevel(const Change& change, int starNum);
     /// After the newest level, opens the next one, and the next island if it lies there.
-    void AddLevelId();
+    void AddLevelId(const Change& change);
     /// Does not save.
     void AddNewMap(int mapId);
     void AddNewDataToOpenLevel(int levelId);
@@ -153,8 +158,9 @@ public:
     /// Whether the selected island's box is closed and not yet being opened. With `isGetStatus` it is being opened: it
     /// stays closed in the record, and so opens again at the next start, until PayBox.
     bool CheckBoxOpen(int boxId, bool isGetStatus);
-    /// Marks the box opened and runs `credit`, which pays its content, as one change.
-    void PayBox(int boxId, const std::function<void()>& credit);
+    /// Marks the selected island's box opened and pays its content, as one change, unless it is open already. Gives
+    /// whether it paid.
+    bool PayBox(int boxId, const GamePropItemData& content);
     /// Opens every box that the player has passed.
     void CheckNoOpenBox();
     /// Opens the selected level's box, if it has a closed one.
@@ -166,25 +172,29 @@ public:
     std::vector<HeldraPlayerTaskData>& GetTaskList();
     /// Does not save.
     void ClearTaskList();
+    /// Marks the task's reward taken: a looping task starts over.
+    void TakeTask(const Change& change, int taskId, bool isLoop);
     HeldraPlayerDailyTaskData& GetDailyTask();
-    void SetDailyStatus(bool isGet);
+    void SetDailyStatus(const Change& change, bool isGet);
     HeldraPiggyBankData& GetPiggyBankData();
-    void AddRewardIndexToPiggyBank(int index);
+    void AddRewardIndexToPiggyBank(const Change& change, int index);
     HeldraSevenSignData& GetSevenSign();
     int GetCurSignDayId() { return GetSevenSign().SignDayId; }
     void SetOpenSignReward();
     /// Closes today's reward and makes `dayId` the next one.
-    void SetSignDayId(int dayId);
+    void SetSignDayId(const Change& change, int dayId);
     /// Starts the next week, in which each day has its next reward.
-    void UpdateSevenSignData();
+    void UpdateSevenSignData(const Change& change);
+    /// Marks the day's reward taken and opens the next day, or after the week's last day the next week.
+    void TakeSignDay(const Change& change, int dayId, bool isLastDay);
     HeldraShowSignData& GetShowSevenSign();
     void SetShowSevenSign(bool isShow);
     void SetShowSevenSignTime();
     HeldraPlayerKingData& GetKingPkData();
     /// These three add to the record's sum.
-    void SetKingPkWin(float winMul);
-    void SetKingPkPlay(int playNum);
-    void SetKingWinGold(int winGold);
+    void SetKingPkWin(const Change& change, float winMul);
+    void SetKingPkPlay(const Change& change, int playNum);
+    void SetKingWinGold(const Change& change, int winGold);
     void SetKingJPGold(int gold);
     /// Starts a PK day `dayId` rows further on, stopping at the last row.
     void SetKingPkDay(int dayId);
@@ -192,7 +202,7 @@ public:
     // Ad pacing.
     HeldraInterADData& GetWatchADData();
     std::int64_t GetCostADTime() { return GetWatchADData().InterStartTimeStamp; }
-    void SetWatchADCount();
+    void SetWatchADCount(const Change& change);
     void SetWatchADAddCardCount();
     void ResetWatchADInfo();
     /// Decides IsShowCostAD and IsSeeShopCostAD.
@@ -227,9 +237,10 @@ public:
     void SavePlayerGameDataToLocal();
     /// The one way to credit the player: runs `changes`, which pay and mark the reward as taken, and saves them to
     /// both files or neither, however the app ends. The uploads that they ask for go out once both records are whole.
-    /// Returns false, running nothing, while the saves cannot be guarded or a download may still replace the records:
-    /// the reward then stays to be taken.
-    bool SaveTogether(const std::function<void()>& changes, std::string_view name = {});
+    /// Gives whether the change was made: it is refused, running nothing, while the saves cannot be guarded or a
+    /// download may still replace the records, and the reward then stays to be taken. Inside another change it is part
+    /// of that one.
+    bool SaveTogether(const std::function<void(const Change&)>& changes, std::string_view name = {});
     void UpToNimbuPlayerInfo();
     void UpToNimbuMapInfo();
     /// A download under way may still replace a record, so no change is made.
@@ -252,6 +263,12 @@ public:
 private:
     HeldraAnalyticsData& Flags();
     void SetFlag(bool HeldraAnalyticsData::*flag, bool value);
+    struct Counter {
+        int* value = nullptr;
+        std::string_view userProperty;
+    };
+    /// None for an item without a counter.
+    Counter CounterOf(PropItemType item);
     void AddToCounter(int& counter, int num, std::string_view userProperty = {});
     void SelectPlayerLevel();
     void AdvanceToNextLevel();

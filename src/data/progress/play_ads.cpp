@@ -49,7 +49,7 @@ bool GameUtil::CanWatchADAddCard() {
            IsWithinLimit(ConstConfigId::AddCardADLimit, play.GetWatchADData().WatchADAddCardNum);
 }
 
-void GamePlayManager::SetWatchADCount() {
+void GamePlayManager::SetWatchADCount(const Change&) {
     GetWatchADData().WatchADCount = SaturatingAdd(GetWatchADData().WatchADCount, 1);
     SavePlayerGameDataToLocal();
 }

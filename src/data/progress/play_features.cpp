@@ -83,12 +83,21 @@ void GamePlayManager::ClearTaskList() {
     GetTaskList().clear();
 }
 
-void GamePlayManager::SetDailyStatus(bool isGet) {
+void GamePlayManager::TakeTask(const Change&, int taskId, bool isLoop) {
+    std::vector<HeldraPlayerTaskData>& tasks = GetTaskList();
+    const auto task = std::ranges::find(tasks, taskId, &HeldraPlayerTaskData::TaskId);
+    if (task == tasks.end()) return;
+    task->TaskStatus = isLoop ? HeldraPlayerTaskData::kRunning : HeldraPlayerTaskData::kCollected;
+    if (isLoop) task->TaskProcess = 0;
+    SavePlayerGameDataToLocal();
+}
+
+void GamePlayManager::SetDailyStatus(const Change&, bool isGet) {
     GetDailyTask().IsGet = isGet;
     SavePlayerGameDataToLocal();
 }
 
-void GamePlayManager::AddRewardIndexToPiggyBank(int index) {
+void GamePlayManager::AddRewardIndexToPiggyBank(const Change&, int index) {
     GetPiggyBankData().BuyRewards.push_back(index);
     SavePlayerGameDataToLocal();
 }
@@ -98,7 +107,7 @@ void GamePlayManager::SetOpenSignReward() {
     SavePlayerGameDataToLocal();
 }
 
-void GamePlayManager::SetSignDayId(int dayId) {
+void GamePlayManager::SetSignDayId(const Change&, int dayId) {
     HeldraSevenSignData& sign = GetSevenSign();
     sign.IsOpenReward = false;
     sign.SignDayId = dayId;
@@ -107,7 +116,7 @@ void GamePlayManager::SetSignDayId(int dayId) {
     SavePlayerGameDataToLocal();
 }
 
-void GamePlayManager::UpdateSevenSignData() {
+void GamePlayManager::UpdateSevenSignData(const Change& change) {
     if (!playerGameData.SevenSignData) {
         InitSevenSignData();
         SavePlayerGameDataToLocal();
@@ -117,7 +126,18 @@ void GamePlayManager::UpdateSevenSignData() {
         day.RewardIndex = NextRewardIndex(day);
         day.IsGet = false;
     }
-    SetSignDayId(1);
+    SetSignDayId(change, 1);
+}
+
+void GamePlayManager::TakeSignDay(const Change& change, int dayId, bool isLastDay) {
+    for (HeldraSignDayInfo& day : GetSevenSign().SignDayInfos) {
+        if (day.DayId == dayId) day.IsGet = true;
+    }
+    if (isLastDay) {
+        UpdateSevenSignData(change);
+    } else {
+        SetSignDayId(change, dayId + 1);
+    }
 }
 
 void GamePlayManager::SetShowSevenSign(bool isShow) {
@@ -131,17 +151,17 @@ void GamePlayManager::SetShowSevenSignTime() {
     SavePlayerGameDataToLocal();
 }
 
-void GamePlayManager::SetKingPkWin(float winMul) {
+void GamePlayManager::SetKingPkWin(const Change&, float winMul) {
     GetKingPkData().WinMul += winMul;
     SavePlayerGameDataToLocal();
 }
 
-void GamePlayManager::SetKingPkPlay(int playNum) {
+void GamePlayManager::SetKingPkPlay(const Change&, int playNum) {
     GetKingPkData().PlayNum = SaturatingAdd(GetKingPkData().PlayNum, playNum);
     SavePlayerGameDataToLocal();
 }
 
-void GamePlayManager::SetKingWinGold(int winGold) {
+void GamePlayManager::SetKingWinGold(const Change&, int winGold) {
     GetKingPkData().KingWinGold = SaturatingAdd(GetKingPkData().KingWinGold, winGold);
     SavePlayerGameDataToLocal();
 }

@@ -24,7 +24,7 @@ int GamePlayManager::TotalLevel() const {
     return island ? island->totalLevel : 0;
 }
 
-void GamePlayManager::UpdateSelectLevel(int starNum) {
+void GamePlayManager::UpdateSelectLevel(const Change&, int starNum) {
     if (HeldraPlayerLevelData* level = GetLocalLevelData(selectLevelId, selectMapId)) {
         level->StarNum = std::max(level->StarNum, starNum);
     }
@@ -33,7 +33,7 @@ void GamePlayManager::UpdateSelectLevel(int starNum) {
     EventManager::Trigger(Event::UPTONIMBUPLAYERINFO);
 }
 
-void GamePlayManager::AddLevelId() {
+void GamePlayManager::AddLevelId(const Change&) {
     isMoveTargetLevel = true;
     isChangeMap = false;
     if (selectLevelId == playerInfo.PlayerLevelId) {
@@ -132,13 +132,19 @@ bool GamePlayManager::CheckBoxOpen(int boxId, bool isGetStatus) {
     return true;
 }
 
-void GamePlayManager::PayBox(int boxId, const std::function<void()>& credit) {
-    SaveTogether([&] {
-        if (HeldraPlayerBoxData* box = GetLocalBoxData(boxId)) box->BoxStatus = true;
+bool GamePlayManager::PayBox(int boxId, const GamePropItemData& content) {
+    const std::pair<int, int> opening{selectMapId, boxId};
+    bool isPaid = false;
+    SaveTogether([&](const Change& change) {
+        HeldraPlayerBoxData* box = GetLocalBoxData(boxId);
+        if (!box || box->BoxStatus) return;
+        box->BoxStatus = true;
         SavePlayerGameDataToLocal();
-        credit();
+        AddReward(change, content);
+        isPaid = true;
     });
-    openingBoxes_.erase({selectMapId, boxId});
+    openingBoxes_.erase(opening);
+    return isPaid;
 }
 
 void GamePlayManager::CheckNoOpenBox() {

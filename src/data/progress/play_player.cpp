@@ -12,35 +12,35 @@ void GamePlayManager::AddToCounter(int& counter, int num, std::string_view userP
     SavePlayerDataToLocal();
 }
 
-void GamePlayManager::AddPlayerGoldNum(int num) {
-    AddToCounter(playerInfo.PlayerGold, num, UserProperty::kCoin);
+void GamePlayManager::AddPlayerGoldNum(const Change& change, int num) {
+    AddItem(change, {PropItemType::Gold, num});
 }
 
-void GamePlayManager::AddPlayerNoIapGoldNum(int num) {
+void GamePlayManager::AddPlayerNoIapGoldNum(const Change&, int num) {
     AddToCounter(playerInfo.PlayerNoIapGold, num, UserProperty::kNonIapCoin);
 }
 
-void GamePlayManager::AddPlayerUniversal(int num) {
-    AddToCounter(playerInfo.PlayerUniversal, num, UserProperty::kWild);
+void GamePlayManager::AddPlayerUniversal(const Change& change, int num) {
+    AddItem(change, {PropItemType::Universal, num});
 }
 
-void GamePlayManager::AddPlayerBackCard(int num) {
-    AddToCounter(playerInfo.PlayerBackCard, num, UserProperty::kUndo);
+void GamePlayManager::AddPlayerBackCard(const Change& change, int num) {
+    AddItem(change, {PropItemType::BackCard, num});
 }
 
-void GamePlayManager::AddPlayerAddFive(int num) {
-    AddToCounter(playerInfo.PlayerAddFive, num, UserProperty::kAddCard);
+void GamePlayManager::AddPlayerAddFive(const Change& change, int num) {
+    AddItem(change, {PropItemType::AddFive, num});
 }
 
-void GamePlayManager::AddPlayerFree(int num) {
-    AddToCounter(playerInfo.PlayerFreeCard, num);
+void GamePlayManager::AddPlayerFree(const Change& change, int num) {
+    AddItem(change, {PropItemType::FreeCard, num});
 }
 
-void GamePlayManager::AddPlayerLuckFree(int num) {
-    AddToCounter(playerInfo.PlayerFreeLuckCard, num);
+void GamePlayManager::AddPlayerLuckFree(const Change& change, int num) {
+    AddItem(change, {PropItemType::FreeLuckCard, num});
 }
 
-void GamePlayManager::AddPlayerStar(int num) {
+void GamePlayManager::AddPlayerStar(const Change&, int num) {
     AddToCounter(playerInfo.TotalStarNum, num);
 }
 
@@ -48,15 +48,37 @@ void GamePlayManager::AddPlayerTotalLevelNum(int num) {
     AddToCounter(playerInfo.TotalPlayLevelNum, num);
 }
 
-void GamePlayManager::AddItem(PropItem item) {
-    switch (item.ItemId) {
-        case PropItemType::Gold: return AddPlayerGoldNum(item.ItemNum);
-        case PropItemType::AddFive: return AddPlayerAddFive(item.ItemNum);
-        case PropItemType::FreeCard: return AddPlayerFree(item.ItemNum);
-        case PropItemType::BackCard: return AddPlayerBackCard(item.ItemNum);
-        case PropItemType::Universal: return AddPlayerUniversal(item.ItemNum);
-        case PropItemType::FreeLuckCard: return AddPlayerLuckFree(item.ItemNum);
-        case PropItemType::Bomb: return;
+GamePlayManager::Counter GamePlayManager::CounterOf(PropItemType item) {
+    switch (item) {
+        case PropItemType::Gold: return {&playerInfo.PlayerGold, UserProperty::kCoin};
+        case PropItemType::AddFive: return {&playerInfo.PlayerAddFive, UserProperty::kAddCard};
+        case PropItemType::FreeCard: return {&playerInfo.PlayerFreeCard, {}};
+        case PropItemType::BackCard: return {&playerInfo.PlayerBackCard, UserProperty::kUndo};
+        case PropItemType::Universal: return {&playerInfo.PlayerUniversal, UserProperty::kWild};
+        case PropItemType::FreeLuckCard: return {&playerInfo.PlayerFreeLuckCard, {}};
+        case PropItemType::Bomb: break;
+    }
+    return {};
+}
+
+void GamePlayManager::AddItem(const Change&, PropItem item) {
+    if (const Counter counter = CounterOf(item.ItemId); counter.value) {
+        AddToCounter(*counter.value, item.ItemNum, counter.userProperty);
+    }
+}
+
+void GamePlayManager::AddReward(const Change& change, const GamePropItemData& reward) {
+    const bool isBought =
+        reward.rewardFrom == RewardFromType::ShopBuy || reward.rewardFrom == RewardFromType::PiggyBankBuy;
+    for (const PropItem& item : reward.propItemList) {
+        AddItem(change, item);
+        if (item.ItemId == PropItemType::Gold && !isBought) AddPlayerNoIapGoldNum(change, item.ItemNum);
+    }
+}
+
+void GamePlayManager::Spend(PropItemType item, int num) {
+    if (const Counter counter = CounterOf(item); counter.value) {
+        AddToCounter(*counter.value, -std::max(num, 0), counter.userProperty);
     }
 }
 
@@ -85,7 +107,7 @@ bool GamePlayManager::GetLevelHaveCompeleted(int levelId) const {
     return ListHolds(playerInfo.LevelCompelete, levelId);
 }
 
-void GamePlayManager::AddStarReward(int starLevelId) {
+void GamePlayManager::AddStarReward(const Change&, int starLevelId) {
     playerInfo.StarRewardLevel.push_back(starLevelId);
     SavePlayerDataToLocal();
 }

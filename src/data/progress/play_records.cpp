@@ -129,7 +129,7 @@ void GamePlayManager::TakeDownloads() {
     const auto takes = std::exchange(downloaded_, {});
     if (!takes[0] && !takes[1]) return;
     // Both records are replaced in one change, and no change has been made since the start that they could undo.
-    SaveTogether([&] {
+    SaveTogether([&](const Change&) {
         KeepingSelection([&] {
             for (const auto& take : takes) {
                 if (take) take();
@@ -230,14 +230,17 @@ void GamePlayManager::SavePlayerGameDataToLocal() {
     if (gameState_.MaySave()) StorageTool::SaveClassToLocal(playerGameData);
 }
 
-bool GamePlayManager::SaveTogether(const std::function<void()>& changes, std::string_view name) {
-    if (isSavingTogether_) return StorageTool::SaveTogether(changes, name);
+bool GamePlayManager::SaveTogether(const std::function<void(const Change&)>& changes, std::string_view name) {
+    const Change change;
+    const auto run = [&] { changes(change); };
+    // A change inside another is part of it, and goes to the journal all the same for its name.
+    if (isSavingTogether_) return StorageTool::SaveTogether(run, name);
     if (IsAwaitingCloud()) {
         engine::LogWarning("A change waits for the cloud's copy of the records");
         return false;
     }
     isSavingTogether_ = true;
-    const bool isMade = StorageTool::SaveTogether(changes, name);
+    const bool isMade = StorageTool::SaveTogether(run, name);
     isSavingTogether_ = false;
     if (!std::exchange(isUploadAsked_, false)) return isMade;
     UpToNimbuPlayerInfo();

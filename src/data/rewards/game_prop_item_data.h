@@ -40,12 +40,11 @@ enum class RewardFromType {
 struct PropItem {
     PropItemType ItemId{};
     int ItemNum = 0;
-    bool isPaid = false;  ///< The reward page has credited it.
 
     bool operator==(const PropItem&) const = default;
 };
 
-/// A reward on its way to the reward page, which credits it.
+/// A reward, paid in a change and then shown on the reward page.
 struct GamePropItemData {
     RewardFromType rewardFrom = RewardFromType::None;
     std::vector<PropItem> propItemList;

@@ -13,8 +13,8 @@
 
 namespace {
 
-const HeldraGameConfig* SelectedRules() {
-    return TableMgr::GetInstance().GetGameConfigByID(PlayMgr().selectMapId, PlayMgr().selectLevelId);
+const HeldraGameConfig* RulesOf(int mapId, int levelId) {
+    return TableMgr::GetInstance().GetGameConfigByID(mapId, levelId);
 }
 
 }  // namespace
@@ -41,15 +41,15 @@ GamePropItemData GameUtil::GetShopReward(int shopId, RewardFromType from) {
     return bundle;
 }
 
-bool GameUtil::CheckLevelReward() {
-    const HeldraGameConfig* rules = SelectedRules();
+bool GameUtil::CheckLevelReward(int mapId, int levelId) {
+    const HeldraGameConfig* rules = RulesOf(mapId, levelId);
     return rules && rules->itemInfo != "null";
 }
 
-std::string GameUtil::RanLevelRaward() {
-    if (!CheckLevelReward()) return "";
-    const HeldraGameConfig& rules = *SelectedRules();
-    const bool hasEndedBefore = PlayMgr().GetLevelHaveCompeleted(PlayMgr().selectLevelId);
+std::string GameUtil::RanLevelRaward(int mapId, int levelId) {
+    if (!CheckLevelReward(mapId, levelId)) return "";
+    const HeldraGameConfig& rules = *RulesOf(mapId, levelId);
+    const bool hasEndedBefore = PlayMgr().GetLevelHaveCompeleted(levelId);
     const std::vector<int> percents =
         hasEndedBefore ? cell::ToInts(rules.itemRan, '|') : std::vector{cell::ToInt(rules.firstRan)};
     const std::vector<std::string_view> rewards = engine::Split(rules.itemInfo, '|');

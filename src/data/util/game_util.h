@@ -82,10 +82,10 @@ public:
     /// `rewards` is a list of pairs, as in "1,500|5,2".
     static GamePropItemData GetPropItemData(RewardFromType from, std::string_view rewards);
     static GamePropItemData GetShopReward(int shopId, RewardFromType from);
-    /// Whether a win of the selected level may draw a reward.
-    static bool CheckLevelReward();
+    /// Whether a win of the level may draw a reward.
+    static bool CheckLevelReward(int mapId, int levelId);
     /// Draws one: pairs with '&' between them, for `ParseItems(text, '&')`, or an empty text.
-    static std::string RanLevelRaward();
+    static std::string RanLevelRaward(int mapId, int levelId);
     /// The highest star tier reached, or 0.
     static int GetStarRewardLevel();
     static bool CanWatchShopAD();

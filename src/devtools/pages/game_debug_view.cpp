@@ -49,7 +49,10 @@ void GameDebugView::OnClickSelectMap() {
 }
 
 void GameDebugView::OnClickAddGold() {
-    PageMgr::ShowPage<GameGetRewardView>(GamePropItemData{RewardFromType::LuckRoll, {{PropItemType::Gold, goldNum}}});
+    const GamePropItemData gold{RewardFromType::LuckRoll, {{PropItemType::Gold, goldNum}}};
+    if (PlayMgr().SaveTogether([&](const Change& change) { PlayMgr().AddReward(change, gold); })) {
+        PageMgr::ShowPage<GameGetRewardView>(gold);
+    }
 }
 
 void GameDebugView::OnClickClose() {

@@ -13,6 +13,7 @@
 #include "engine/widgets/text.h"
 #include "features/dialogs/game_ad_confirm_view.h"
 #include "features/dots/game_red_point_manager.h"
+#include "features/reward/game_get_reward_view.h"
 #include "features/reward/triple_offer.h"
 #include "features/tasks/game_task_manager.h"
 #include "ui/page_mgr.h"
@@ -82,7 +83,7 @@ void GameDailyView::InitTimeRewardInfo() {
 
 void GameDailyView::CloseGetReward(RewardFromType from) {
     if (from != RewardFromType::TimeReward && from != RewardFromType::TimeRewardAd) return;
-    TaskMgr().SetTimeRewardStatus();
+    PlayMgr().SaveTogether([](const Change& change) { TaskMgr().SetTimeRewardStatus(change); });
     Refresh();
     EventManager::Trigger(Event::UPTONIMBUPLAYERINFO);
 }
@@ -100,10 +101,12 @@ void GameDailyView::OnClickCollect() {
 void GameDailyView::PayFreeCoins(int mul, RewardFromType from) {
     if (TaskMgr().CheckTimeReward()) return;
     // The countdown starts with the payment, or leaving the app at the reward page would keep the coins on offer.
-    PlayMgr().SaveTogether([&] {
-        TaskMgr().SetTimeRewardStatus();
-        TaskMgr().GetTimeReward(mul, from);
+    const GamePropItemData reward = TaskMgr().GetTimeReward(mul, from);
+    const bool isPaid = PlayMgr().SaveTogether([&](const Change& change) {
+        TaskMgr().SetTimeRewardStatus(change);
+        PlayMgr().AddReward(change, reward);
     });
+    if (isPaid && !reward.propItemList.empty()) PageMgr::ShowPage<GameGetRewardView>(reward);
     RedPointMgr().SendFreeCoinsRedPoint();
     if (auto* page = PageMgr::GetPageByName<GameDailyView>()) page->Refresh();
 }

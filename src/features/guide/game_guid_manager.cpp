@@ -28,14 +28,14 @@ using namespace engine;
 namespace {
 
 /// The first gift stands in for a level that has none of its own.
-void PayIslandGift(int level) {
+GamePropItemData IslandGift(int level) {
     const HeldraConstConfig* row = LevelMgr().GetConstConfig(ConstConfigId::IslandGift);
-    if (!row) return;
+    if (!row) return {RewardFromType::IslandGift, {}};
     const auto lists = Split(row->constValue, '&');
     const std::vector<int> levels = cell::ToInts(lists.at(0));
     const auto found = std::ranges::find(levels, level);
     const std::string_view gift = Split(lists.at(1), '*').at(found == levels.end() ? 0 : found - levels.begin());
-    PageMgr::ShowPage<GameGetRewardView>(GameUtil::GetPropItemData(RewardFromType::IslandGift, gift));
+    return GameUtil::GetPropItemData(RewardFromType::IslandGift, gift);
 }
 
 }  // namespace
@@ -67,12 +67,15 @@ void GameGuidManager::StartGuid(GuideStep step, Image& target) {
             Record(step);
             PageMgr::ShowPage<GameLuckRollView>(kFromGuide);
             break;
-        case GuideType::IslandGift:
-            PlayMgr().SaveTogether([&] {
+        case GuideType::IslandGift: {
+            const GamePropItemData gift = IslandGift(row->showInLevel);
+            const bool isPaid = PlayMgr().SaveTogether([&](const Change& change) {
                 Record(step);
-                PayIslandGift(row->showInLevel);
+                PlayMgr().AddReward(change, gift);
             });
+            if (isPaid && !gift.propItemList.empty()) PageMgr::ShowPage<GameGetRewardView>(gift);
             break;
+        }
         case GuideType::StarRewardPage:
             Record(step);
             PageMgr::ShowPage<GameStarRewardView>(kFromGuide);

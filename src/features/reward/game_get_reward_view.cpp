@@ -34,13 +34,11 @@ std::string_view AnalyticsWord(RewardFromType from) {
 }
 
 void ReportGold(const GamePropItemData& reward) {
-    const bool isBought =
-        reward.rewardFrom == RewardFromType::ShopBuy || reward.rewardFrom == RewardFromType::PiggyBankBuy;
     const std::string_view word = AnalyticsWord(reward.rewardFrom);
+    if (word.empty()) return;
     for (const PropItem& item : reward.propItemList) {
-        if (item.ItemId != PropItemType::Gold) continue;
-        if (!isBought) PlayMgr().AddPlayerNoIapGoldNum(item.ItemNum);
-        if (!word.empty()) OrloFramework::Analytics::GameVirtualCurrency("earn", word, item.ItemNum, "-1");
+        if (item.ItemId == PropItemType::Gold)
+            OrloFramework::Analytics::GameVirtualCurrency("earn", word, item.ItemNum, "-1");
     }
 }
 
@@ -53,9 +51,7 @@ void GameGetRewardView::Awake(Node& go) {
 }
 
 void GameGetRewardView::Refresh() {
-    using Shared = std::shared_ptr<GamePropItemData>;
-    const bool isShared = HasData() && m_data.front().type() == typeid(Shared);
-    itemList = isShared ? Data<Shared>() : std::make_shared<GamePropItemData>(DataOr(0, GamePropItemData{}));
+    itemList = std::make_shared<GamePropItemData>(DataOr(0, GamePropItemData{}));
     InitUI();
 }
 
@@ -65,15 +61,7 @@ void GameGetRewardView::Hide() {
 }
 
 void GameGetRewardView::InitUI() {
-    // Everything is credited before anything is drawn, so that a missing picture costs the player nothing.
-    std::vector<PropItem> credited;
-    for (PropItem& item : itemList->propItemList) {
-        if (item.isPaid) continue;
-        item.isPaid = true;
-        PlayMgr().AddItem(item);
-        credited.push_back(item);
-    }
-    for (const PropItem& item : credited) {
+    for (const PropItem& item : itemList->propItemList) {
         Instantiate(AssetPath::UIPattro("GamePropItem"), *rewardRoot).Add<GamePropItem>().InitUI(item);
     }
 }

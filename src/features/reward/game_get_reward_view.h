@@ -5,8 +5,8 @@
 #include "data/rewards/game_prop_item_data.h"
 #include "ui/ui_page.h"
 
-/// Pays a reward: the items are credited by the time `PageMgr::ShowPage` returns. Its button raises CLOSEGETREWARD.
-/// Page data: a `GamePropItemData`, or a `std::shared_ptr` to one that its owner goes on filling and shows again.
+/// Shows a reward that has been paid; it pays nothing. Its button raises CLOSEGETREWARD.
+/// Page data: a `GamePropItemData`.
 class GameGetRewardView : public UIPage {
 public:
     GameGetRewardView() : UIPage(UIType::Normal, UIMode::TweeloScale) {}

@@ -11,6 +11,8 @@
 #include "features/shop/products.h"
 #include "platform/store/store.h"
 
+class Change;
+
 /// The one way to an in-app purchase. It pays the shop row of the product that the store reports, once, as a change
 /// named by the transaction, and lets the store consume the transaction only when the credit is on disk.
 class IAPManager : public IHomeManager, public platform::StoreListener {
@@ -24,8 +26,6 @@ public:
     bool IsInitialized() const { return IsInitSuccess; }
     /// Buys the row's product. Ignored while another purchase is under way.
     void BuyProp(const HeldraShopConfig& row);
-    /// The wheel pays a prize by running `credit` through this, since a paid spin stays pending until then.
-    void CreditSpin(const std::function<void()>& credit);
 
     /// Empty for Invail.
     static std::string_view PayTypeToID(PayPropType type);
@@ -48,15 +48,14 @@ private:
     void Pay(const platform::Transaction& transaction);
     void SucessToAddProp(const std::string& transactionId, const HeldraShopConfig& row);
     void StartPaidSpin(const std::string& transactionId);
-    void Credit(const std::string& transactionId, const std::function<void()>& credit);
+    /// Whether the credit was made.
+    bool Credit(const std::string& transactionId, const std::function<void(const Change&)>& credit);
     void CompleteSaved();
 
     bool IsInitSuccess = false;
     bool _isPaying = false;
     /// Waiting for a reward or a spin on the screen to end.
     std::deque<platform::Transaction> reported_;
-    /// The transaction for which the wheel is turning.
-    std::optional<std::string> spinning_;
     /// Credited, and waiting for a save that succeeds.
     std::vector<std::string> unsaved_;
 };

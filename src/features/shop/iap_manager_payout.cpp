@@ -34,7 +34,7 @@ const HeldraShopConfig* RowOf(PayPropType type) {
 /// A second reward would take the first one's page, and with it whatever is to follow that page.
 bool IsRewardUnderWay() {
     const auto* wheel = PageMgr::GetPageByName<GameLuckRollView>();
-    return PageMgr::GetPageByName<GameGetRewardView>() || (wheel && wheel->OwesPrize());
+    return PageMgr::GetPageByName<GameGetRewardView>() || (wheel && wheel->IsSpinning());
 }
 
 void ReportSuccess(const platform::Product& product, const HeldraShopConfig& row) {
@@ -75,42 +75,38 @@ void IAPManager::SucessToAddProp(const std::string& transactionId, const HeldraS
     const bool isStage = GoodsType{row.goodsType} == GoodsType::PiggyStage;
     const GamePropItemData bundle =
         GameUtil::GetShopReward(row.id, isStage ? RewardFromType::PiggyBankBuy : RewardFromType::ShopBuy);
-    Credit(transactionId, [&] {
-        PageMgr::ShowPage<GameGetRewardView>(bundle);
-        if (isStage) TaskMgr().RecordPiggyPurchase(row.id);
+    const bool isPaid = Credit(transactionId, [&](const Change& change) {
+        PlayMgr().AddReward(change, bundle);
+        if (isStage) TaskMgr().RecordPiggyPurchase(change, row.id);
     });
+    if (isPaid) PageMgr::ShowPage<GameGetRewardView>(bundle);
     EventManager::Trigger(Event::UPTONIMBUPLAYERINFO);
     Analytics::GameVirtualCurrency("earn", "iap_buy", row.gold, std::to_string(row.id));
     Analytics::SetUserProperty(UserProperty::kIsIapUser, "true");
     Analytics::SetUserProperty(UserProperty::kIapCoin, std::to_string(row.gold));
 }
 
+// The prize is paid with the purchase, so the wheel that shows it can be closed at any moment.
 void IAPManager::StartPaidSpin(const std::string& transactionId) {
-    if (const auto* wheel = PageMgr::GetPageByName<GameLuckRollView>()) {
-        spinning_ = transactionId;
-        Guarded([] { EventManager::Trigger(Event::GOODSBUYSUCESS); });
-        if (!wheel->OwesPrize()) spinning_.reset();
-        return;
-    }
-    const PropItem prize = DrawSegment(SelectedWheel(LuckType::cost)).Prize();
+    const GameLuckyRollData segment = DrawSegment(SelectedWheel(LuckType::cost));
+    const PropItem prize = segment.Prize();
     ReportWheelPrize(prize);
-    Credit(transactionId, [&] {
+    if (!Credit(transactionId, [&](const Change& change) { PlayMgr().AddItem(change, prize); })) return;
+    if (auto* wheel = PageMgr::GetPageByName<GameLuckRollView>(); wheel && wheel->isActive()) {
+        Guarded([&] { wheel->ShowPaidSpin(segment); });
+    } else {
         PageMgr::ShowPage<GameGetRewardView>(GamePropItemData{RewardFromType::ShopBuy, {prize}});
-    });
+    }
 }
 
-void IAPManager::CreditSpin(const std::function<void()>& credit) {
-    if (const auto transactionId = std::exchange(spinning_, std::nullopt)) return Credit(*transactionId, credit);
-    PlayMgr().SaveTogether(credit);
-}
-
-void IAPManager::Credit(const std::string& transactionId, const std::function<void()>& credit) {
+bool IAPManager::Credit(const std::string& transactionId, const std::function<void(const Change&)>& credit) {
     // Refused, it stays pending, and the store reports it again at the next start.
-    if (!PlayMgr().SaveTogether(credit, transactionId)) return;
+    if (!PlayMgr().SaveTogether(credit, transactionId)) return false;
     // The store is told at once, for a kill in the next moments would have it report the purchase again.
     StorageTool::Flush();
     unsaved_.push_back(transactionId);
     CompleteSaved();
+    return true;
 }
 
 void IAPManager::CompleteSaved() {

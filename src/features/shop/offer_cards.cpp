@@ -127,11 +127,13 @@ void GameShopVideoItem::OnClickVideo() {
 }
 
 void GameShopVideoItem::WatchAdCompeleted(int shopId) {
-    PlayMgr().SaveTogether([shopId] {
-        PageMgr::ShowPage<GameGetRewardView>(GameUtil::GetShopReward(shopId, RewardFromType::ShopVideo));
+    const GamePropItemData reward = GameUtil::GetShopReward(shopId, RewardFromType::ShopVideo);
+    const bool isPaid = PlayMgr().SaveTogether([&](const Change& change) {
+        PlayMgr().AddReward(change, reward);
         PlayMgr().IsSeeShopCostAD = true;
         RedPointMgr().SendCostADRedPoint(RedPointType::redShopADBtn);
         EventManager::Trigger(Event::UPDATECOSTADREDPOINT);
-        PlayMgr().SetWatchADCount();
+        PlayMgr().SetWatchADCount(change);
     });
+    if (isPaid) PageMgr::ShowPage<GameGetRewardView>(reward);
 }

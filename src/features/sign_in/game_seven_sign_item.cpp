@@ -64,25 +64,16 @@ void GameSevenSignItem::UpdateSignStatus() {
 void GameSevenSignItem::OnClickCollect() {
     if (!IsOpen()) return;
     GamePlayManager& play = PlayMgr();
-    play.SaveTogether([&] {
-        GetReward();
+    const GamePropItemData reward{RewardFromType::SevenSign, Items()};
+    const bool isPaid = play.SaveTogether([&](const Change& change) {
+        play.AddReward(change, reward);
+        play.TakeSignDay(change, signDay.DayId, signDay.DayId >= kLastDay);
         signDay.IsGet = true;
-        for (HeldraSignDayInfo& day : play.GetSevenSign().SignDayInfos) {
-            if (day.DayId == signDay.DayId) day.IsGet = true;
-        }
-        if (signDay.DayId >= kLastDay) {
-            play.UpdateSevenSignData();
-        } else {
-            play.SetSignDayId(signDay.DayId + 1);
-        }
     });
+    if (isPaid) PageMgr::ShowPage<GameGetRewardView>(reward);
     UpdateSignStatus();
     RedPointMgr().SendSignRedPoint();
     OrloFramework::Analytics::GameTaskCollectClick("day_" + std::to_string(signDay.DayId));
-}
-
-void GameSevenSignItem::GetReward() const {
-    PageMgr::ShowPage<GameGetRewardView>(GamePropItemData{RewardFromType::SevenSign, Items()});
 }
 
 bool GameSevenSignItem::IsOpen() const {

@@ -15,7 +15,6 @@ private:
     void InitReward();
     void UpdateSignStatus();
     void OnClickCollect();
-    void GetReward() const;
     bool IsOpen() const;
     std::vector<PropItem> Items() const;
 

@@ -74,11 +74,12 @@ void GameStarRewardItem::OnClickGift() {
 void GameStarRewardItem::OnClickReward() {
     const HeldraStarRewardConfig& tier = *starRewardConfig;
     if (!PlayMgr().GetStarReward(tier.id)) {
-        PlayMgr().SaveTogether([&] {
-            PlayMgr().AddStarReward(tier.id);
-            PageMgr::ShowPage<GameGetRewardView>(
-                GameUtil::GetPropItemData(RewardFromType::StarReward, tier.rewardInfo));
+        const GamePropItemData reward = GameUtil::GetPropItemData(RewardFromType::StarReward, tier.rewardInfo);
+        const bool isPaid = PlayMgr().SaveTogether([&](const Change& change) {
+            PlayMgr().AddStarReward(change, tier.id);
+            PlayMgr().AddReward(change, reward);
         });
+        if (isPaid) PageMgr::ShowPage<GameGetRewardView>(reward);
         RedPointMgr().SendStarRewardPoint();
         OrloFramework::Analytics::GameTaskCollectClick(fmt::format("quest_{}", tier.id));
     }

@@ -70,12 +70,12 @@ void GameTaskItem::OnClickCollect() {
     const bool isWaiting = task != tasks.GetTaskList().end() && task->TaskStatus == HeldraPlayerTaskData::kComplete;
     if (isWaiting && !tasks.CheckPassDay(GameTaskManager::TimeRewardType::daily)) {
         const bool isLoop = cell::ToBool(taskConfig->isLoop);
-        PlayMgr().SaveTogether([&] {
-            task->TaskStatus = isLoop ? HeldraPlayerTaskData::kRunning : HeldraPlayerTaskData::kCollected;
-            if (isLoop) task->TaskProcess = 0;
-            PlayMgr().SavePlayerGameDataToLocal();
-            PageMgr::ShowPage<GameGetRewardView>(tasks.GetTaskReward(taskConfig->id, RewardFromType::TaskReward));
+        const GamePropItemData reward = tasks.GetTaskReward(taskConfig->id, RewardFromType::TaskReward);
+        const bool isPaid = PlayMgr().SaveTogether([&](const Change& change) {
+            PlayMgr().TakeTask(change, taskConfig->id, isLoop);
+            PlayMgr().AddReward(change, reward);
         });
+        if (isPaid) PageMgr::ShowPage<GameGetRewardView>(reward);
         OrloFramework::Analytics::GameTaskCollectClick(fmt::format("quest_{}", taskConfig->id));
     }
     EventManager::Trigger(Event::UPDATETASKLIST);

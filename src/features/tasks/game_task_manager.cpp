@@ -10,8 +10,6 @@
 #include "data/tables/cell_text.h"
 #include "data/util/saturating.h"
 #include "engine/core/time.h"
-#include "features/reward/game_get_reward_view.h"
-#include "ui/page_mgr.h"
 
 namespace {
 
@@ -128,17 +126,17 @@ GamePropItemData GameTaskManager::GetTaskReward(int taskId, RewardFromType from)
     return {from, ParseItems(row->taskReward)};
 }
 
-void GameTaskManager::GetDailyReward(int mul, RewardFromType from) const {
-    PayRow(dailyTaskConfig, mul, from);
+GamePropItemData GameTaskManager::GetDailyReward(int mul, RewardFromType from) const {
+    return RowReward(dailyTaskConfig, mul, from);
 }
 
-void GameTaskManager::PayRow(const HeldraTaskConfig* row, int mul, RewardFromType from) const {
-    if (!row) return;
+GamePropItemData GameTaskManager::RowReward(const HeldraTaskConfig* row, int mul, RewardFromType from) const {
+    if (!row) return {from, {}};
     GamePropItemData reward = GetTaskReward(row->id, from);
-    if (reward.propItemList.empty()) return;
+    if (reward.propItemList.empty()) return reward;
     int& count = reward.propItemList.front().ItemNum;
     count = SaturateToInt(std::int64_t{count} * mul);
-    PageMgr::ShowPage<GameGetRewardView>(std::move(reward));
+    return reward;
 }
 
 int GameTaskManager::FirstCount(const HeldraTaskConfig* row) const {

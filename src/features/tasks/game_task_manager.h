@@ -7,6 +7,8 @@
 #include "data/rewards/game_prop_item_data.h"
 #include "data/tables/feature_rows.h"
 
+class Change;
+
 /// Decides whether a day has passed, keeps the rules of the daily tasks, and runs the clocks of the timed features.
 /// All that lasts is in the player's records.
 class GameTaskManager : public IHomeManager {
@@ -61,8 +63,8 @@ public:
     /// 1 while the all-clear box waits.
     int OtherTaskRewardNum() const;
     GamePropItemData GetTaskReward(int taskId, RewardFromType from) const;
-    /// Pays the all-clear box, with its first item `mul` times.
-    void GetDailyReward(int mul, RewardFromType from) const;
+    /// The all-clear box, with its first item `mul` times.
+    GamePropItemData GetDailyReward(int mul, RewardFromType from) const;
     int GetDailyGoldNum() const { return FirstCount(dailyTaskConfig); }
 
     // Free coins. The record holds a moment and the seconds that were left then; `lineTime` is worked out from those.
@@ -73,17 +75,17 @@ public:
     void UpdateLineTime();
     void BackGroundSaveTime();
     void FrontGroundGetTime();
-    /// Starts a full countdown.
-    void SetTimeRewardStatus();
-    /// Pays the free coins, with the first item `mul` times.
-    void GetTimeReward(int mul, RewardFromType from) const;
+    /// Starts a full countdown, which marks the free coins taken.
+    void SetTimeRewardStatus(const Change& change);
+    /// The free coins, with the first item `mul` times.
+    GamePropItemData GetTimeReward(int mul, RewardFromType from) const;
     int GetTimeGoldNum() const { return FirstCount(timeRewardConfig); }
     int FreeCoinsRewardNum() const { return CheckTimeReward() ? 0 : 1; }
     void SetCountDownTime(int time) { lineTime = time; }
     int GetCountDownTime() const { return lineTime; }
 
     // The piggy bank has one window, which opens at the player's first start.
-    void AddGoldToPiggyBank(float gold);
+    void AddGoldToPiggyBank(const Change& change, float gold);
     int GetPiggyBankRemainTime() const;
     /// Stays true once the window has ended.
     bool CheckLastDay() const;
@@ -96,7 +98,7 @@ public:
     /// Whether the stage was bought.
     bool CheckTargetIdByPiggyBankList(int index) const;
     /// For whoever credits a purchase: marks the first unbought stage that this shop row sells, if there is one.
-    void RecordPiggyPurchase(int shopId);
+    void RecordPiggyPurchase(const Change& change, int shopId);
     const std::vector<PiggyBankData>& GetPiggyBankRewards() const { return piggyBankRewardList; }
     float GetPiggyBankMaxGold() const { return maxGold; }
     int GetPiggyBankTotalTime() const { return piggyBankTotalTime; }
@@ -114,7 +116,7 @@ private:
 
     void GetRewardConfig();
     void InitPiggyBankMaxGold();
-    void PayRow(const HeldraTaskConfig* row, int mul, RewardFromType from) const;
+    GamePropItemData RowReward(const HeldraTaskConfig* row, int mul, RewardFromType from) const;
     int FirstCount(const HeldraTaskConfig* row) const;
     bool CanBuy(const PiggyBankData& stage) const;
 

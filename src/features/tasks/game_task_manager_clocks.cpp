@@ -55,14 +55,14 @@ void GameTaskManager::FrontGroundGetTime() {
     EventManager::Trigger(Event::CHANGEFRONTGROUND);
 }
 
-void GameTaskManager::SetTimeRewardStatus() {
+void GameTaskManager::SetTimeRewardStatus(const Change&) {
     PlayMgr().SetTimeRewardOpenTime(GameUtil::GetTimeStamp());
     PlayMgr().SetTimeRewardPassTime(0);
     PlayMgr().SetTimeRewardStatus(GamePlayManager::TimeRewardStatus::Start);
 }
 
-void GameTaskManager::GetTimeReward(int mul, RewardFromType from) const {
-    PayRow(timeRewardConfig, mul, from);
+GamePropItemData GameTaskManager::GetTimeReward(int mul, RewardFromType from) const {
+    return RowReward(timeRewardConfig, mul, from);
 }
 
 void GameTaskManager::InitPiggyBankMaxGold() {
@@ -75,7 +75,7 @@ void GameTaskManager::InitPiggyBankMaxGold() {
     maxGold = static_cast<float>(piggyBankRewardList.back().RewardGold);
 }
 
-void GameTaskManager::AddGoldToPiggyBank(float gold) {
+void GameTaskManager::AddGoldToPiggyBank(const Change&, float gold) {
     if (GetPiggyBankRemainTime() == 0) return;
     float& saved = PlayMgr().GetPiggyBankData().SaveGold;
     saved = std::min(saved + gold, maxGold);
@@ -114,12 +114,12 @@ bool GameTaskManager::CheckTargetIdByPiggyBankList(int index) const {
     return std::ranges::count(PlayMgr().GetPiggyBankData().BuyRewards, index) > 0;
 }
 
-void GameTaskManager::RecordPiggyPurchase(int shopId) {
+void GameTaskManager::RecordPiggyPurchase(const Change& change, int shopId) {
     const auto bought = std::ranges::find_if(piggyBankRewardList, [&](const PiggyBankData& stage) {
         return stage.RewardShopId == shopId && !CheckTargetIdByPiggyBankList(stage.RewardIndex);
     });
     if (bought == piggyBankRewardList.end()) return;
-    PlayMgr().AddRewardIndexToPiggyBank(bought->RewardIndex);
+    PlayMgr().AddRewardIndexToPiggyBank(change, bought->RewardIndex);
     RedPointMgr().SendPiggyRedPoint();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/widgets/text.h"
 #include "features/dialogs/game_ad_confirm_view.h"
 #include "features/dots/game_red_point_manager.h"
+#include "features/reward/game_get_reward_view.h"
 #include "features/reward/triple_offer.h"
 #include "features/tasks/game_task_item.h"
 #include "features/tasks/game_task_manager.h"
@@ -134,11 +135,13 @@ void GameTaskView::GetBoxReward(int mul, RewardFromType from) {
     if (tasks.CheckPassDay(GameTaskManager::TimeRewardType::daily)) {
         EventManager::Trigger(Event::UPDATETASKLIST);
     } else if (tasks.OtherTaskRewardNum() > 0) {
-        PlayMgr().SaveTogether([&] {
-            tasks.GetDailyReward(mul, from);
+        const GamePropItemData reward = tasks.GetDailyReward(mul, from);
+        const bool isPaid = PlayMgr().SaveTogether([&](const Change& change) {
+            PlayMgr().AddReward(change, reward);
             // The list keeps its date: stamping it anew after the clock was set back would bring today round again.
-            PlayMgr().SetDailyStatus(true);
+            PlayMgr().SetDailyStatus(change, true);
         });
+        if (isPaid && !reward.propItemList.empty()) PageMgr::ShowPage<GameGetRewardView>(reward);
         EventManager::Trigger(Event::UPTONIMBUMAPINFO);
         EventManager::Trigger(Event::UPTONIMBUPLAYERINFO);
     }

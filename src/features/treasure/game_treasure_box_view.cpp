@@ -17,6 +17,7 @@
 #include "data/util/saturating.h"
 #include "engine/anim/rig.h"
 #include "engine/input/input.h"
+#include "features/treasure/box_reward.h"
 #include "map/path/placement.h"
 #include "services/analytics/analytics.h"
 #include "ui/page_mgr.h"
@@ -79,6 +80,7 @@ void GameTreasureBoxView::Hide() {
 
 void GameTreasureBoxView::ClearObj() {
     boxReward.clear();
+    won_.clear();
     clickNum = 0;
 }
 
@@ -125,7 +127,7 @@ void GameTreasureBoxView::PayCard(Card& card) {
     const PropItem prize = *drawn;
     boxReward.erase(drawn);
     card.UpdateBoxCardInfo(prize.ItemId, prize.ItemNum);
-    EventManager::Trigger(Event::ADDBOXREWARD, static_cast<int>(prize.ItemId), prize.ItemNum);
+    won_.push_back(prize);
     if (prize.ItemId == PropItemType::Gold) totalGold = SaturatingAdd(totalGold, prize.ItemNum);
 }
 
@@ -143,6 +145,8 @@ void GameTreasureBoxView::Explode() {
 }
 
 void GameTreasureBoxView::Leave() {
+    const GamePropItemData won{RewardFromType::Box, std::move(won_)};
+    const int boxId = Data<int>(1);
     PageMgr::CloseAndDestroyPage<GameTreasureBoxView>();
-    EventManager::Trigger(Event::SHOWGETREWARD, RewardFromType::Box);
+    PayBoxAndShow(boxId, won);
 }

@@ -8,7 +8,7 @@
 
 class Card;
 
-/// The game inside a box: cards pay from the island's pool until the bomb comes. The island page pays the prizes.
+/// The game inside a box: cards win from the island's pool until the bomb comes, and the box pays what they won.
 /// Page data: std::string, the bomb's turn as "3" or as a range "2,4"; int, the box id.
 class GameTreasureBoxView : public UIPage {
 public:
@@ -39,6 +39,7 @@ private:
 
     engine::Handle<engine::Node> boxRoot, noClick, boxTips, bombSpine;
     std::vector<PropItem> boxReward;  ///< What is left of the pool.
+    std::vector<PropItem> won_;
     int bombPos = 0;
     int clickNum = 0;
     int totalGold = 0;

@@ -22,7 +22,6 @@
 #include "features/guide/game_guid_manager.h"
 #include "features/reward/game_get_reward_view.h"
 #include "features/shop/iap_manager.h"
-#include "map/island/game_island_view.h"
 #include "services/analytics/analytics.h"
 #include "ui/page_mgr.h"
 
@@ -66,7 +65,7 @@ void GameLuckRollView::Awake(Node& go) {
 
 void GameLuckRollView::Refresh() {
     isGuideEnter = DataOr(0, false);
-    if (OwesPrize()) return;
+    if (IsSpinning()) return;
     isClick = true;
     curLuckType = LuckType::free;
     InitUI();
@@ -82,15 +81,12 @@ void GameLuckRollView::Active() {
     EventManager::Add(Event::CLOSEGETREWARD, GetNode(), [this](RewardFromType from) {
         if (isActive()) CloseGetReward(from);
     });
-    EventManager::Add(Event::GOODSBUYSUCESS, GetNode(), [this] {
-        if (isActive()) BuySucess();
-    });
 }
 
 void GameLuckRollView::Hide() {
     UIPage::Hide();
     // The start page closes the wheel even while it turns.
-    PayPrize();
+    ShowPrize();
     ClearData();
 }
 
@@ -149,7 +145,7 @@ void GameLuckRollView::UpdateLuckType() {
 }
 
 void GameLuckRollView::ShowTickets() {
-    costNum->SetText("X" + std::to_string(PlayMgr().GetPlayerLuckFree() - (isTicketOwed_ ? 1 : 0)));
+    costNum->SetText("X" + std::to_string(PlayMgr().GetPlayerLuckFree()));
 }
 
 void GameLuckRollView::OnClickChange() {
@@ -170,7 +166,7 @@ void GameLuckRollView::ChangeRollAni() {
 }
 
 void GameLuckRollView::OnClickStartTurnWheel() {
-    if (!isClick || OwesPrize() || luckyRollDatas.empty()) return;
+    if (!isClick || IsSpinning() || luckyRollDatas.empty()) return;
     if (curLuckType == LuckType::cost) {
         if (const HeldraShopConfig* row = LevelMgr().GetShopConfig(kPaidSpinRow)) IAPMgr().BuyProp(*row);
         return Analytics::GameRollSpinClick("2");
@@ -180,25 +176,30 @@ void GameLuckRollView::OnClickStartTurnWheel() {
         PageMgr::ShowPage<GameCommonView>(CommonInfo{.CommonContent = "Win level will get LuckyWheel Ticket!"});
         return;
     }
-    isTicketOwed_ = true;
-    RollWheel();
-    ShowTickets();
+    const GameLuckyRollData segment = GetRandomID();
+    // The ticket and the prize are one change, made before the wheel turns, which the app may end at any moment.
+    const bool isMade = PlayMgr().SaveTogether([&](const Change& change) {
+        PlayMgr().Spend(PropItemType::FreeLuckCard, 1);
+        PlayMgr().AddItem(change, segment.Prize());
+    });
+    if (!isMade) return;
+    ReportWheelPrize(segment.Prize());
+    RedPointMgr().SendRollRedPoint();
+    RollWheel(segment);
 }
 
-void GameLuckRollView::BuySucess() {
+void GameLuckRollView::ShowPaidSpin(const GameLuckyRollData& segment) {
     // A late answer of the store can find the free wheel showing.
     curLuckType = LuckType::cost;
     UpdateLuckType();
     UpdateRollInfo();
-    RollWheel();
+    RollWheel(segment);
 }
 
-void GameLuckRollView::RollWheel() {
-    roll = GetRandomID();
-    island_ = PageMgr::GetPageByName<GameIsLandView>();
-    EventManager::Trigger(Event::ADDBOXREWARD, roll->ItemId, roll->ItemNum);
-    ReportWheelPrize(roll->Prize());
-    if (PlayMgr().GetPlayerCloseLuckRollAni()) return PayPrize();
+void GameLuckRollView::RollWheel(const GameLuckyRollData& segment) {
+    roll = segment;
+    ShowTickets();
+    if (PlayMgr().GetPlayerCloseLuckRollAni()) return ShowPrize();
 
     isClick = false;
     SoundMgr::GetInstance().Play2DSound(AudioType::SRollMix);
@@ -213,27 +214,19 @@ void GameLuckRollView::StopWheel() {
     lightSpine->Loop("idle");
     fireSpine->GetNode().SetActive(false);
     TimerMgr::Instance().AddTimer(*this, TimerName::kLuckRollCom, kCheerSeconds, [this] {
-        PayPrize();
+        ShowPrize();
         particleZp->SetActive(false);
     });
 }
 
-void GameLuckRollView::PayPrize() {
-    if (!OwesPrize()) return;
-    // The ticket goes with the prize, so that a spin cut short by the end of the app costs nothing.
-    IAPMgr().CreditSpin(
-        [this, prize = std::exchange(roll, std::nullopt)->Prize(), isFree = std::exchange(isTicketOwed_, false)] {
-            if (isFree) PlayMgr().AddPlayerLuckFree(-1);
-            if (island_ && island_->isActive())
-                return EventManager::Trigger(Event::SHOWGETREWARD, RewardFromType::LuckRoll);
-            PageMgr::ShowPage<GameGetRewardView>(GamePropItemData{RewardFromType::LuckRoll, {prize}});
-        });
-    RedPointMgr().SendRollRedPoint();
-    ShowTickets();
+void GameLuckRollView::ShowPrize() {
+    if (!roll) return;
+    PageMgr::ShowPage<GameGetRewardView>(
+        GamePropItemData{RewardFromType::LuckRoll, {std::exchange(roll, std::nullopt)->Prize()}});
 }
 
 void GameLuckRollView::CloseGetReward(RewardFromType /*from*/) {
-    isClick = !OwesPrize();
+    isClick = !IsSpinning();
 }
 
 void GameLuckRollView::OnClickClose() {

@@ -13,8 +13,8 @@ class Text;
 }  // namespace engine
 
 /// The lucky wheel. Page data: whether the tutorial opened it.
-/// A prize is drawn when its spin starts, and paid by the island page, with the ticket or the purchase of its spin,
-/// once the wheel has stopped or been closed.
+/// A prize is drawn and paid when its spin starts, with the ticket or the purchase of the spin; the wheel then only
+/// shows it, on the reward page once it has stopped or been closed.
 class GameLuckRollView : public UIPage {
 public:
     using LuckType = ::LuckType;
@@ -28,7 +28,9 @@ public:
     void Hide() override;
 
     /// From the start of a spin until its reward page opens.
-    bool OwesPrize() const { return roll.has_value(); }
+    bool IsSpinning() const { return roll.has_value(); }
+    /// Turns the bought wheel to the segment that its purchase has paid.
+    void ShowPaidSpin(const GameLuckyRollData& segment);
 
 private:
     void InitUI();
@@ -45,12 +47,11 @@ private:
     void OnClickClose();
     static void OnClickToggle(bool isOn);
     void CloseGetReward(RewardFromType from);
-    void BuySucess();
 
     GameLuckyRollData GetRandomID() const { return DrawSegment(luckyRollDatas); }
-    void RollWheel();
+    void RollWheel(const GameLuckyRollData& segment);
     void StopWheel();
-    void PayPrize();
+    void ShowPrize();
 
     engine::Handle<engine::Node> RollPanel, costInfoObj, particleZp, luckTips;
     engine::Handle<engine::Text> costNum, luckDes;
@@ -60,11 +61,8 @@ private:
 
     LuckType curLuckType = LuckType::free;
     std::vector<GameLuckyRollData> luckyRollDatas;
-    /// The segment that is drawn and not paid yet, the island page that was told of it, and whether a ticket is to be
-    /// spent with it.
+    /// The segment that is paid and not shown yet.
     std::optional<GameLuckyRollData> roll;
-    engine::Handle<UIPage> island_;
-    bool isTicketOwed_ = false;
     WheelSpin spin_;
     engine::Tween fade_;
     bool isClick = true;  ///< The buttons answer.

@@ -86,8 +86,6 @@ void GameIsLandView::Active() {
     }
     EventManager::Add(Event::SHOWLUCKROLL, *this, &GameIsLandView::ShowLuckRoll);
     EventManager::Add(Event::OPENBOXID, *this, &GameIsLandView::OpenBoxById);
-    EventManager::Add(Event::ADDBOXREWARD, *this, &GameIsLandView::AddBoxReward);
-    EventManager::Add(Event::SHOWGETREWARD, *this, &GameIsLandView::ShowGetReward);
     EventManager::Add(Event::CLOSEGETREWARD, *this, &GameIsLandView::CloseGetReward);
     EventManager::Add(Event::UPDATEBOXSTATUS, *this, &GameIsLandView::UpdateBoxStatus);
     EventManager::Add(Event::SHOWISLANDNOCLICK, *this, [this](bool levelStarts) {
@@ -130,7 +128,6 @@ const HeldraGameLevelData& GameIsLandView::IslandRow() const {
 void GameIsLandView::InitLevelInfo() {
     mapId_ = PlayMgr().selectMapId;
     UpdateIslandImg();
-    gameProp = std::make_shared<GamePropItemData>();
     boxList.clear();
     boxMoveTargetList.clear();
     UpdateGold();

@@ -13,6 +13,7 @@
 namespace engine {
 class Text;
 }
+class Change;
 class GameBoxItem;
 struct HeldraBoxPosConfig;
 struct HeldraGameLevelData;
@@ -105,9 +106,7 @@ private:
     void OpenBoxById(int boxId);
     void OpenFirstBox();
     void AddBoxAni(int boxId, Action endAction);
-    void PayFixedBox(int boxId, const std::vector<PropItem>& items);
-    void AddBoxReward(int itemId, int itemNum);
-    void ShowGetReward(RewardFromType from);
+    static void PayFixedBox(int boxId, const std::vector<PropItem>& items);
     void CloseGetReward(RewardFromType from);
     void GoOnAfterBox();
 
@@ -123,12 +122,10 @@ private:
     void CreateAniGold(int num);
     /// The gift's gold, unless it has been paid.
     void PayGift(int num);
-    void PayGold(int num);
+    void PayGold(const Change& change, int num);
 
     int mapId_ = 0;  ///< The island that the page was built for.
     LevelPath path_;
-    /// Collects the prizes of a box or the wheel until the reward page shows them.
-    std::shared_ptr<GamePropItemData> gameProp;
     std::map<int, engine::Handle<GameBoxItem>> boxList;
     std::map<int, engine::Handle<engine::Node>> boxMoveTargetList;
     /// Boxes whose reward has not been collected yet. They open one at a time, the first one now.

@@ -12,7 +12,7 @@
 #include "engine/core/strings.h"
 #include "engine/layout/layout.h"
 #include "features/guide/game_guid_manager.h"
-#include "features/reward/game_get_reward_view.h"
+#include "features/treasure/box_reward.h"
 #include "features/treasure/game_box_item.h"
 #include "features/treasure/game_treasure_box_view.h"
 #include "map/branch/game_branch_level_view.h"
@@ -82,7 +82,7 @@ void GameIsLandView::OpenBoxById(int boxId) {
     const auto content = Split(IslandRow().box(boxId), '|');
     const std::string_view data = content.at(1);
     if (cell::ToInt(content[0]) == kFixedReward) {
-        boxQueue_.push_back({boxId, [this, boxId, items = ParseItems(data, ',', '*')] { PayFixedBox(boxId, items); }});
+        boxQueue_.push_back({boxId, [boxId, items = ParseItems(data, ',', '*')] { PayFixedBox(boxId, items); }});
     } else {
         boxQueue_.push_back({boxId, [boxId, data] { PageMgr::ShowPage<GameTreasureBoxView>(data, boxId); }});
     }
@@ -110,29 +110,14 @@ void GameIsLandView::AddBoxAni(int boxId, Action endAction) {
 }
 
 void GameIsLandView::PayFixedBox(int boxId, const std::vector<PropItem>& items) {
+    if (!PayBoxAndShow(boxId, {RewardFromType::Box, items})) return;
     int count = 0;
-    for (const PropItem& item : items) {
-        gameProp->SetItem(item);
-        count = SaturatingAdd(count, item.ItemNum);
-    }
-    ShowGetReward(RewardFromType::Box);
+    for (const PropItem& item : items) count = SaturatingAdd(count, item.ItemNum);
     OrloFramework::Analytics::GameVirtualCurrency("earn", fmt::format("box_{}", boxId), count, "-1");
-}
-
-void GameIsLandView::AddBoxReward(int itemId, int itemNum) {
-    gameProp->SetItem({PropItemType{itemId}, itemNum});
-}
-
-void GameIsLandView::ShowGetReward(RewardFromType from) {
-    gameProp->rewardFrom = from;
-    const auto pay = [this] { PageMgr::ShowPage<GameGetRewardView>(gameProp); };
-    if (from == RewardFromType::Box && !boxQueue_.empty()) return PlayMgr().PayBox(boxQueue_.front().id, pay);
-    PlayMgr().SaveTogether(pay);
 }
 
 void GameIsLandView::CloseGetReward(RewardFromType from) {
     UpdateGold();
-    gameProp->propItemList.clear();
     if (from == RewardFromType::IslandGift) GuideMgr().ReportClosed(GuideStep::IslandGift);
     if (from != RewardFromType::Box) return;
     if (!boxQueue_.empty()) boxQueue_.pop_front();

@@ -137,9 +137,9 @@ void GameIsLandView::GreetNewPlayer() {
     if (PlayMgr().GetPlayerFirstEnterGame()) return;
     ShowNoClick(true);
     PlayMgr().SaveTogether(
-        [this] {
+        [this](const Change& change) {
             PlayMgr().SetPlayerFirstEnterGame();
-            PayGold(kWelcomeGold);
+            PayGold(change, kWelcomeGold);
         },
         kWelcomeChange);
     TimerMgr::Instance().AddTimer(*this, TimerName::kGiftTime, kPauseSeconds,
@@ -165,11 +165,11 @@ void GameIsLandView::CreateAniGold(int num) {
 
 void GameIsLandView::PayGift(int num) {
     if (StorageTool::IsSavedTogether(kGiftChange)) return;
-    PlayMgr().SaveTogether([this, num] { PayGold(num); }, kGiftChange);
+    PlayMgr().SaveTogether([this, num](const Change& change) { PayGold(change, num); }, kGiftChange);
 }
 
-void GameIsLandView::PayGold(int num) {
+void GameIsLandView::PayGold(const Change& change, int num) {
     EventManager::Trigger(Event::ADDGOLD, num);
-    PlayMgr().AddPlayerGoldNum(num);
+    PlayMgr().AddPlayerGoldNum(change, num);
     UpdateGold();
 }

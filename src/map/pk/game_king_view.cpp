@@ -128,7 +128,7 @@ void GameKingView::OnClickClose() {
 
 void GameKingView::QuitCallBack() {
     PageMgr::ShowPage<GameIsLandView>();
-    PayPot({.rewardFrom = RewardFromType::KingQuit, .propItemList = {}});
+    TakePot({.rewardFrom = RewardFromType::KingQuit, .propItemList = {}});
     PageMgr::CloseAndDestroyPage<GameKingView>();
 }
 

@@ -9,6 +9,8 @@
 #include "map/pk/pk_standings.h"
 #include "ui/ui_page.h"
 
+class Change;
+
 class Card;
 namespace pk {
 struct BetButton;
@@ -48,17 +50,21 @@ private:
     void ResetMultiplier();
     void ShowStake();
     void GuestOpr(mulType kind);
-    void GuestCard();
+    void GuestCard(const Change& change);
     bool GetResult() const;
     const HeldraKingGuestConfig& ShownOdds() const;
     float GetCurMul() const { return pk::Payout(curMulType, ShownOdds()); }
-    void Win(int pot);
+    /// Gives the jackpot that the win paid, if it did.
+    std::optional<GamePropItemData> Win(const Change& change, int pot);
     void SetLoseGold(int gold);
     void UpdateWinProcess();
-    void PayJackpot();
-    void OnClickTake() { PayPot({.rewardFrom = RewardFromType::KingTake, .propItemList = {}}); }
-    /// Adds the pot to the reward and shows it.
-    void PayPot(GamePropItemData reward);
+    GamePropItemData PayJackpot(const Change& change);
+    void OnClickTake() { TakePot({.rewardFrom = RewardFromType::KingTake, .propItemList = {}}); }
+    /// Pays the reward with the pot added, in a change of its own, and shows it.
+    void TakePot(GamePropItemData reward);
+    /// Adds the pot to the reward and pays it.
+    GamePropItemData PayPot(const Change& change, GamePropItemData reward) const;
+    void ShowPot(GamePropItemData reward);
     void CloseGetReward(RewardFromType from);
 
     // The card row: game_king_view_cards.cpp.

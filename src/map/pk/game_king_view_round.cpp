@@ -47,27 +47,29 @@ void GameKingView::GuestOpr(mulType kind) {
     curMulType = kind;
     const float payout = GetCurMul();
     // The stake, the tally of the day and a jackpot are one change.
-    play.SaveTogether([&] {
-        play.AddPlayerGoldNum(-stake);
+    std::optional<GamePropItemData> jackpot;
+    play.SaveTogether([&](const Change& change) {
+        play.Spend(PropItemType::Gold, stake);
         UpdateGold();
         if (std::ssize(allCards) > winMax) DisappearCards();
-        GuestCard();
+        GuestCard(change);
         if (guestWin) {
-            Win(pk::Pot(stake, payout));
+            jackpot = Win(change, pk::Pot(stake, payout));
         } else {
             SetLoseGold(SaturatingAdd(loseGold, stake));
         }
     });
+    if (jackpot) ShowPot(std::move(*jackpot));
     ShowStake();
 }
 
-void GameKingView::GuestCard() {
-    PlayMgr().SetKingPkPlay(1);
+void GameKingView::GuestCard(const Change& change) {
+    PlayMgr().SetKingPkPlay(change, 1);
     guestWin = GetResult();
     const int face = pk::DrawNextCard(GameUtil::Random(), curMulType, RankOf(curCardValue), guestWin);
     TipMgr::GetInstance().ShowTips(guestWin ? "Win !!!" : "Fail !!!");
     if (guestWin) {
-        PlayMgr().SetKingPkWin(GetCurMul());
+        PlayMgr().SetKingPkWin(change, GetCurMul());
         takeBtn_->interactable = true;
     }
     ShowCard(face);
@@ -83,12 +85,14 @@ const HeldraKingGuestConfig& GameKingView::ShownOdds() const {
     return *odds;
 }
 
-void GameKingView::Win(int pot) {
+std::optional<GamePropItemData> GameKingView::Win(const Change& change, int pot) {
     reduceGold = pot;
-    PlayMgr().SetKingWinGold(pot);
-    if (++curWinNum >= winMax) PayJackpot();
+    PlayMgr().SetKingWinGold(change, pot);
+    std::optional<GamePropItemData> jackpot;
+    if (++curWinNum >= winMax) jackpot = PayJackpot(change);
     UpdateWinProcess();
     ResetMultiplier();
+    return jackpot;
 }
 
 void GameKingView::SetLoseGold(int gold) {
@@ -104,17 +108,28 @@ void GameKingView::UpdateWinProcess() {
     }
 }
 
-void GameKingView::PayJackpot() {
+GamePropItemData GameKingView::PayJackpot(const Change& change) {
     At("noClick").SetActive(true);
     const auto [least, most] = jackpot_.value().JPDropPro;
     const int jackpot = pk::Jackpot(loseGold, GameUtil::Draw(least, most));
-    PlayMgr().SetKingWinGold(jackpot);
-    PayPot({.rewardFrom = RewardFromType::KingJackpot, .propItemList = {{PropItemType::Gold, jackpot}}});
+    PlayMgr().SetKingWinGold(change, jackpot);
+    return PayPot(change, {.rewardFrom = RewardFromType::KingJackpot, .propItemList = {{PropItemType::Gold, jackpot}}});
 }
 
-void GameKingView::PayPot(GamePropItemData reward) {
+void GameKingView::TakePot(GamePropItemData reward) {
+    if (PlayMgr().SaveTogether([&](const Change& change) { reward = PayPot(change, std::move(reward)); })) {
+        ShowPot(std::move(reward));
+    }
+}
+
+GamePropItemData GameKingView::PayPot(const Change& change, GamePropItemData reward) const {
     reward.SetItem({PropItemType::Gold, reduceGold});
-    PlayMgr().SaveTogether([&] { PageMgr::ShowPage<GameGetRewardView>(std::move(reward)); });
+    PlayMgr().AddReward(change, reward);
+    return reward;
+}
+
+void GameKingView::ShowPot(GamePropItemData reward) {
+    PageMgr::ShowPage<GameGetRewardView>(std::move(reward));
     DisappearCards();
 }
 

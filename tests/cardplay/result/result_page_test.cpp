@@ -3,6 +3,7 @@
 #include "cardplay/deal/game_level_manager.h"
 #include "cardplay/model/game_result_data.h"
 #include "cardplay/result/game_result_view.h"
+#include "cardplay/result/win_record.h"
 #include "cardplay/round/result_hand_off.h"
 #include "core/managers.h"
 #include "data/progress/game_play_manager.h"
@@ -14,11 +15,18 @@ namespace {
 
 using Outcome = GameResultData::GameResultType;
 
+/// An end of the selected level, as the round leaves it: a win is recorded before its pages show.
 std::shared_ptr<GameResultData> ResultOf(Outcome outcome) {
-    return std::make_shared<GameResultData>(GameResultData{.GameResult = outcome,
-                                                           .EnterResult = GameResultData::GameEnter::gameView,
-                                                           .StarNum = outcome == Outcome::win ? 2 : 0,
-                                                           .desList = {{"Combo Bonus", 120}, {"牌型金币", 70}}});
+    static int plays = 0;
+    auto result = std::make_shared<GameResultData>(GameResultData{.GameResult = outcome,
+                                                                  .EnterResult = GameResultData::GameEnter::gameView,
+                                                                  .StarNum = outcome == Outcome::win ? 2 : 0,
+                                                                  .desList = {{"Combo Bonus", 120}, {"牌型金币", 70}},
+                                                                  .mapId = PlayMgr().selectMapId,
+                                                                  .levelId = PlayMgr().selectLevelId,
+                                                                  .changeName = fmt::format("play {}", ++plays)});
+    if (outcome == Outcome::win) RecordWin(*result, 0);
+    return result;
 }
 
 /// In the last level of the first island, on the game's own tables.
@@ -38,11 +46,12 @@ using ResultPage = LevelTest;
 
 }  // namespace
 
-TEST_F(ResultPage, LightsItsStarsInTurnAndCreditsTheItemRewardButNotTheLines) {
+TEST_F(ResultPage, LightsItsStarsInTurnAndCreditsTheItemRewardOnceButNotTheLines) {
     rules.itemInfo = "1,50&4,2";
     rules.firstRan = "100";
     Start();
-    PageMgr::ShowPage<GameResultView>(ResultOf(Outcome::win));
+    const auto result = ResultOf(Outcome::win);
+    PageMgr::ShowPage<GameResultView>(result);
     const auto isLit = [&](char star) {
         return game->Find(std::string("GameResultView/PanelArea/topArea/star_fall") + star + "/star_on") != nullptr;
     };
@@ -55,6 +64,11 @@ TEST_F(ResultPage, LightsItsStarsInTurnAndCreditsTheItemRewardButNotTheLines) {
     EXPECT_EQ(Gold(), kStartGold + 50);
     EXPECT_EQ(PlayMgr().GetPlayerBackCard(), 2);
     EXPECT_EQ(game->At("GameResultView/PanelArea/rightArea/rightBack/rewardScroll/Viewport/Content").ChildCount(), 2);
+
+    PageMgr::CloseAndDestroyPage<GameResultView>(true);
+    game->RunFrames(1);
+    PageMgr::ShowPage<GameResultView>(result);
+    EXPECT_EQ(Gold(), kStartGold + 50) << "the same end of the level pays its reward once";
 }
 
 // Whichever lines a result has, they stand one under the other, and the total right under them.
@@ -125,7 +139,7 @@ TEST_F(LastLevel, AWinSailsToTheNextIsland) {
 TEST_F(LastLevel, ReplayStaysOnItAndALossThereSailsNowhere) {
     PageMgr::ShowPage<GameResultView>(ResultOf(Outcome::win));
     const int gold = PlayMgr().GetPlayerGoldNum();
-    PlayMgr().AddPlayerFree(-PlayMgr().GetPlayerFree());
+    PlayMgr().Spend(PropItemType::FreeCard, PlayMgr().GetPlayerFree());
     Tap(LevelPlayer::kReplay);
     ASSERT_TRUE(LevelPlayer(*game).WaitForTurn());
     EXPECT_EQ(PlayMgr().selectMapId, 1);

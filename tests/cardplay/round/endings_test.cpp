@@ -4,7 +4,9 @@
 #include "core/events/event_manager.h"
 #include "core/managers.h"
 #include "data/progress/game_play_manager.h"
+#include "data/util/game_util.h"
 #include "features/guide/guide_step.h"
+#include "map/path/open_level.h"
 #include "support/faces.h"
 #include "support/level_test.h"
 
@@ -12,6 +14,7 @@ namespace {
 
 constexpr std::string_view kQuit = "GameConfirmView/PanelArea/bottomArea/Btn_Quit";
 constexpr std::string_view kHandBanner = "GameView/GameUIArea/DeskTopArea/RightArea/BombCardType";
+constexpr std::string_view kGold = "GameView/GameUIArea/DeskTopArea/LeftArea/goldArea/goldBack/goldNum";
 constexpr std::string_view kCountdown = "GameView/GameUIArea/DeskTopArea/MidArea/TimeProcessView";
 
 using Ending = LevelTest;
@@ -66,6 +69,35 @@ TEST_P(Win, CreditsItsTotalOnceHoweverFastThePlayerTapsOn) {
 
 INSTANTIATE_TEST_SUITE_P(Stocks, Win, testing::Values(WinCase{0, 0, 0.1}, WinCase{5, 1000, 2.6}, WinCase{7, 1750, 2.1}),
                          [](const auto& test) { return std::to_string(test.param.stockLeft); });
+
+// The win is recorded with its Level Bonus at the last play, so every win that counts has paid one bonus.
+TEST_F(Ending, AWinEndedBeforeItsResultIsKeptWithItsBonusAndAReplayPaysOnlyItsOwn) {
+    LayOut({3}, 4);
+    Start("5 6 7", "4");
+    const int starsBefore = PlayMgr().GetPlayerTotalStar();
+    PlayCards("5 6 7");
+    game->Run(0.3);
+    ASSERT_FALSE(game->Shows("GameResultView")) << "the stock is still flying out";
+    EXPECT_EQ(game->TextOf(kGold), GameUtil::GoldFormat(Gold() - 450)) << "the bonus shows as its cards land";
+    game->Run(1.2);
+    EXPECT_EQ(game->TextOf(kGold), GameUtil::GoldFormat(Gold()));
+    Restart();
+    player.emplace(*game);
+    const int won = Gold() - kStartGold, stars = PlayMgr().GetPlayerTotalStar() - starsBefore;
+    EXPECT_GE(won, 100 + 150 + 200) << "the Level Bonus of three cards";
+    EXPECT_GT(stars, 0);
+    EXPECT_TRUE(PlayMgr().GetLocalLevelData(kLevel + 1, 1)) << "the next level is open";
+
+    ShowStartPage(kLevel);
+    Tap("GameStartView/PanelArea/bottomArea/Btn_Play");
+    CardMgr().cardLibs.clear();
+    for (int face : Faces("5 6 7")) CardMgr().AddCardDataToCardLib({.ColorNum = face});
+    CardMgr().AddControlCards(Faces("4").front());
+    PlayCards("5 6 7");
+    WaitForPage("GameResultView");
+    EXPECT_EQ(Gold() - kStartGold, 2 * won);
+    EXPECT_EQ(PlayMgr().GetPlayerTotalStar() - starsBefore, 2 * stars);
+}
 
 TEST_F(Ending, AHandOnTheLastPlayLeavesNoBannerUnderTheResult) {
     rules.startLink = 3;

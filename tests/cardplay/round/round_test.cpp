@@ -147,7 +147,7 @@ TEST_F(Round, WildCardsCostItemsFirstAndAnUndoReturnsWhatWasPaid) {
     EXPECT_EQ(game->TextOf(kWildLabel), "200");
 
     // Items that arrive now must not turn the gold that was paid into an item.
-    PlayMgr().AddPlayerUniversal(2);
+    PlayMgr().SaveTogether([](const Change& change) { PlayMgr().AddPlayerUniversal(change, 2); });
     EventManager::Trigger(Event::CLOSEGETREWARD, RewardFromType{});
     player->Undo();
     EXPECT_EQ(GoldWon(), 11 - 50);

@@ -3,6 +3,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "data/storage/storage_tool.h"
 #include "engine/widgets/text.h"
 #include "features/reward/game_get_reward_view.h"
 #include "features/shop/store_test.h"
@@ -134,27 +135,31 @@ TEST_F(LuckyWheel, IgnoresItsButtonsWhileItTurnsAndNeedsATicket) {
     EXPECT_EQ(Gold(), won);
 }
 
-TEST_F(LuckyWheel, APaidSpinCostsNoTicketAndIsPendingUntilItPays) {
+// The wheel only shows a prize that its purchase has paid, so the app may end while it turns.
+TEST_F(LuckyWheel, APaidSpinIsPaidWithItsPurchaseAndCostsNoTicket) {
     OpenWheel(1);
     BuyASpin();
     game->Run(1);
-    EXPECT_EQ(Pending(), 1);
-    WaitForPage("GameGetRewardView");
-    EXPECT_EQ(UnderThePointer(), std::to_string(kPaidPrize));
+    ASSERT_TRUE(game->Shows("GameLuckRollView"));
+    EXPECT_FALSE(game->Shows("GameGetRewardView")) << "still turning";
+    EXPECT_EQ(Gold(), kPaidPrize);
+    StorageTool::Flush();
+    game->RunFrames(1);
     EXPECT_EQ(Pending(), 0);
-    RestartAndSettle();
+    Restart();
+    game->Run(1);
     EXPECT_EQ(Gold(), kPaidPrize);
     EXPECT_EQ(PlayMgr().GetPlayerLuckFree(), 1);
+    EXPECT_FALSE(game->Shows("GameGetRewardView"));
 }
 
 TEST_F(LuckyWheel, AnIslandGiftCollectedOverTheWheelOpensTheLevelAndClosesTheWheel) {
     OpenWheel(1);
-    // As the island's gift guide pays it; collecting it opens the start page, which closes the wheel.
+    // As the island's gift guide shows it; collecting it opens the start page, which closes the wheel.
     PageMgr::ShowPage<GameGetRewardView>(GamePropItemData{RewardFromType::IslandGift, {{PropItemType::Gold, 5}}});
     Tap(kTake);
     game->Run(1);
     EXPECT_THAT(game->Pages(), ElementsAre("GameIsLandView", "GameStartView"));
-    EXPECT_EQ(Gold(), 5);
 }
 
 TEST_F(LuckyWheel, APaidSpinPaysOnceWhateverBecomesOfThePage) {
@@ -167,8 +172,7 @@ TEST_F(LuckyWheel, APaidSpinPaysOnceWhateverBecomesOfThePage) {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"closed before the answer", [&] { answerLate("Btn_Close"); }},
         {"on the free wheel again", [&] { answerLate("Btn_Change"); }},
-        {"closed by the start page", [&] { BuyASpin(), game->Run(1), ShowStartPage(kPlayer.level); }},
-        {"the app ends while it turns", [&] { BuyASpin(), game->Run(1), Restart(); }}};
+        {"closed by the start page", [&] { BuyASpin(), game->Run(1), ShowStartPage(kPlayer.level); }}};
     for (const auto& [name, play] : cases) {
         SCOPED_TRACE(name);
         OpenWheel(0);

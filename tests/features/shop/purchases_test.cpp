@@ -179,7 +179,7 @@ TEST_F(Purchases, OneThatCannotBeSavedStaysPending) {
     game->Run(1);
     EXPECT_EQ(Gold(), gold) << "Refused while the journal cannot be written";
     StorageTool::SetWriteFault({});
-    PlayMgr().AddPlayerGoldNum(-1);
+    PlayMgr().Spend(PropItemType::Gold, 1);
     PlayMgr().SavePlayerGameDataToLocal();
     StorageTool::Flush();
     game->RunFrames(1);

@@ -50,7 +50,7 @@ void KillInSave(int steps) {
 
 /// A purse that pays for levels and refills, whatever the kills have cost.
 void TopUp() {
-    PlayMgr().AddPlayerGoldNum(100000);
+    PlayMgr().SaveTogether([](const Change& change) { PlayMgr().AddPlayerGoldNum(change, 100000); });
 }
 
 /// Wins levels until one of them is the death of it. A win changes both records.
