@@ -49,7 +49,8 @@ void SaveFinishedGame(benchmark::State& state) {
 }
 BENCHMARK(SaveFinishedGame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-/// A change of both records of a finished game, as a win makes it, with its note in the preferences.
+/// Budget: 1 ms of the calling thread for a change of both records of a finished game, as a win makes it, while the
+/// worker syncs the journal and the files.
 void SaveFinishedGameTogether(benchmark::State& state) {
     const ScratchGame game;
     PreparedSave save({.level = kLastLevel});
@@ -60,9 +61,11 @@ void SaveFinishedGameTogether(benchmark::State& state) {
             StorageTool::SaveClassToLocal(save.game);
         });
     }
+    StorageTool::Flush();
     state.counters["bytes"] =
         static_cast<double>(nrbf::Serialize(save.player).size() + nrbf::Serialize(save.game).size());
+    state.counters["journal"] = static_cast<double>(file_size(StorageTool::JournalPath()));
 }
-BENCHMARK(SaveFinishedGameTogether)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SaveFinishedGameTogether)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

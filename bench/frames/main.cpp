@@ -60,7 +60,7 @@ void FrameRows(const std::string& name) {
     if (!drawn) return;
     const Results after = BareFrames();
     const auto bare = [&](const std::string& key) { return (before.at(key) + after.at(key)) / 2; };
-    Row(what + ": drawn frame / bare loop", "1.25", frames.at("drawn_median") / bare("drawn_median"), 1.25, "");
+    Row(what + ": drawn frame / bare loop", "1.2", frames.at("drawn_median") / bare("drawn_median"), 1.2, "");
     fmt::print("| {}: drawn frame, and the bare loop's | | {:.3g} ms, {:.3g} ms | |\n", what, frames.at("drawn_median"),
                bare("drawn_median"));
     fmt::print("| {}: processor time of a drawn frame, all threads, / bare loop's | | {:.3g} | |\n", what,
@@ -81,16 +81,15 @@ void RunAll() {
     for (const auto& [page, ms] : opened) {
         if (page == "done" || page.ends_with(kShownSuffix)) continue;
         Row("first show of " + page, "16 ms", ms, 16, "ms");
-        fmt::print("| {}: tap to every picture drawn | | {:.3g} ms | |\n", page,
-                   opened.at(page + std::string(kShownSuffix)));
+        Row(page + ": tap to every picture drawn", "40 ms", opened.at(page + std::string(kShownSuffix)), 40, "ms");
     }
 
     Row("start to first frame / bare loop", "1.5", StartMs("open-game") / StartMs("open-bare"), 1.5, "");
 
     Child islands("islands");
     const double visited = islands.Finish().at("islands");
-    Row(fmt::format("peak memory after {:.0f} of 9 islands / bare loop", visited), "2",
-        islands.PeakMemory() / bareMemory, visited == 9 ? 2 : -1, "");
+    Row(fmt::format("peak memory after {:.0f} of 9 islands / bare loop", visited), "1.8",
+        islands.PeakMemory() / bareMemory, visited == 9 ? 1.8 : -1, "");
 
     Child minimised("minimised");
     std::this_thread::sleep_for(std::chrono::seconds(2));

@@ -15,6 +15,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFolderName = "heldra-solitaire";
 
+/// The island's eleven pages come to about 57 MiB decoded ahead, the PK's and the shop's the largest; textures kept
+/// for reuse, about four backdrops, give way to them.
+constexpr engine::PictureBudget kPictureBudget{.aheadBytes = 56 << 20, .keptTextureBytes = 32 << 20};
+
 fs::path DefaultDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / kFolderName;
@@ -26,6 +30,7 @@ engine::Config WithDefaults(engine::Config config) {
     if (config.dataFolder.empty()) config.dataFolder = DefaultDataFolder();
     if (config.assetFolder.empty()) config.assetFolder = DefaultAssetFolder();
     config.packagedSettings = "OrloSettings.json";
+    config.pictures = kPictureBudget;
     return config;
 }
 

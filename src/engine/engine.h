@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/geometry.h"
+#include "engine/render/picture_budget.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ struct Config {
     std::optional<double> now;
     /// As in TZ, which holds when this is empty.
     std::string timeZone;
+    PictureBudget pictures;
 };
 
 /// Why the app cannot start: one line that names the thing and the remedy.

@@ -30,6 +30,7 @@ protected:
     void LoseFiles() const {
         remove(PlayerFile());
         remove(GameFile());
+        remove(StorageTool::JournalPath(config.dataFolder));
     }
 
     static void ExpectEarlierProgress(int gold = kGold, int islandShown = 3) {
@@ -51,6 +52,7 @@ TEST_F(SavesAtStartUp, AMissingOrDamagedFileComesBackFromTheCloud) {
     PlayEarlier();
     std::ofstream(PlayerFile()) << "rubbish";
     remove(GameFile());
+    remove(StorageTool::JournalPath(config.dataFolder));
     Launch();
     ExpectEarlierProgress();
 
@@ -169,6 +171,38 @@ TEST_F(SavesAtStartUp, ALateReportOnANewDayKeepsQueuedSavesAndTheLevelBeingPlaye
     game->Pause();
     const auto onDisk = nrbf::Deserialize<HeldraPlayerData>(engine::ReadFile(PlayerFile()).value());
     EXPECT_EQ(onDisk, PlayMgr().playerInfo) << "a pause finishes the queued writes";
+}
+
+TEST_F(SavesAtStartUp, NoChangeIsMadeWhileADownloadMayReplaceItsRecord) {
+    PlayEarlier();
+    remove(PlayerFile());
+    remove(StorageTool::JournalPath(config.dataFolder));
+    StartEngine();
+    Outages::Get().Delay(Call::ReadDocument, 5);
+    Launch();
+    const auto credit = [](const Change& change) {
+        PlayMgr().AddPlayerGoldNum(change, 100);
+        PlayMgr().SetDailyStatus(change, true);
+    };
+    EXPECT_FALSE(PlayMgr().SaveTogether(credit)) << "the download would take the gold and leave the mark";
+    EXPECT_FALSE(PlayMgr().GetDailyTask().IsGet);
+    game->Run(10);
+    ExpectEarlierProgress();
+    EXPECT_TRUE(PlayMgr().SaveTogether(credit));
+
+    Restart();
+    ExpectEarlierProgress(kGold + 100);
+    EXPECT_TRUE(PlayMgr().GetDailyTask().IsGet);
+}
+
+TEST_F(SavesAtStartUp, APlayerFileLostWithNoCloudCopyTakesBackTheStarsOfTheMaps) {
+    Prepare({.level = kLevel});
+    remove(PlayerFile());
+    Launch();
+    int stars = 0;
+    for (int island = 1; island <= 3; ++island) stars += PlayMgr().GetHaveStar(island);
+    EXPECT_GT(stars, 0);
+    EXPECT_EQ(PlayMgr().GetPlayerTotalStar(), stars);
 }
 
 TEST_F(SavesAtStartUp, LosingOnlyTheMapRecordDoesNotSendThePlayerBackToLevel1) {

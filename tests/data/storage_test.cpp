@@ -8,8 +8,8 @@
 
 #include "data/data_test.h"
 #include "data/storage/game_storage_manager.h"
+#include "data/storage/save_journal.h"
 #include "data/storage/storage_tool.h"
-#include "data/storage/write_queue.h"
 #include "engine/core/crypto.h"
 #include "engine/core/log.h"
 #include "engine/files/files.h"
@@ -35,7 +35,7 @@ protected:
 TEST_F(Storage, AFailureAtAnyStepLeavesAWholeFile) {
     StartEngine();
     using enum WriteStep;
-    for (WriteStep failing : {Open, Write, Sync, Close, Rename, SyncFolder}) {
+    for (WriteStep failing : {Write, Sync, Rename, SyncFolder}) {
         SCOPED_TRACE(static_cast<int>(failing));
         StorageTool::SetWriteFault({});
         SaveGold(1);
@@ -45,10 +45,45 @@ TEST_F(Storage, AFailureAtAnyStepLeavesAWholeFile) {
         StorageTool::SetWriteFault([failing](WriteStep step) { return step == failing ? ENOSPC : 0; });
         SaveGold(2);
         StorageTool::Flush();
-        EXPECT_EQ(GoldOnDisk(), failing == SyncFolder ? 2 : 1);
+        EXPECT_EQ(GoldOnDisk(), 1);
         EXPECT_FALSE(std::filesystem::exists(File().string() + ".tmp"));
         EXPECT_THAT(RecentLog(), Logged("【保存文件到本地失败】"));
         EXPECT_EQ(LoadGold(), 2) << "a rebuild of the records would lose the change";
+    }
+}
+
+TEST_F(Storage, EachWriteFailedInTurnLeavesAChangeWholeOrAbsentAndAFailedJournalRefusesTheNext) {
+    for (const bool isDiskFull : {false, true}) {
+        // The journal's write, the player's file's, the other file's.
+        for (int failing = 0; failing < 3; ++failing) {
+            SCOPED_TRACE(fmt::format("write {} fails{}", failing, isDiskFull ? ", and all after it" : ""));
+            StartEngine();
+            std::filesystem::remove(StorageTool::JournalPath());
+            SaveGold(0);
+            StorageTool::SaveClassToLocal(HeldraPlayerGameData{});
+            StorageTool::Flush();
+            StorageTool::SetWriteFault([failing, isDiskFull, writes = std::make_shared<int>(0)](WriteStep step) {
+                if (step != WriteStep::Write) return 0;
+                const int write = (*writes)++;
+                return write == failing || (isDiskFull && write > failing) ? ENOSPC : 0;
+            });
+            EXPECT_TRUE(StorageTool::SaveTogether([] {
+                SaveGold(100);
+                StorageTool::SaveClassToLocal(HeldraPlayerGameData{.UserId = "paid"});
+            }));
+            StorageTool::Flush();
+            bool isRun = false;
+            EXPECT_EQ(StorageTool::SaveTogether([&] { isRun = true; }), failing > 0);
+            EXPECT_EQ(isRun, failing > 0);
+            Quit();
+
+            StartEngine();
+            HeldraPlayerGameData game;
+            StorageTool::LoadClassFromLocal(game);
+            EXPECT_EQ(LoadGold() == 100, game.UserId == "paid");
+            EXPECT_EQ(LoadGold() == 100, failing > 0 || !isDiskFull) << "the journal held it, or the end retried it";
+            Quit();
+        }
     }
 }
 
@@ -58,8 +93,9 @@ TEST_F(Storage, AKillAtAnyMomentLeavesAWholeFile) {
         const int length = 1 + number * 7919 % 20000;
         return nrbf::Serialize(HeldraPlayerData{.PlayerGold = length, .LevelCompelete = std::vector(length, length)});
     };
-    const std::filesystem::path file = folder / "save";
-    WriteFileAtomically(file, state(0));
+    const SavePaths paths{{folder / "player", folder / "game"}, folder / "journal"};
+    const auto files = std::make_shared<PosixFiles>();
+    WriteFileAtomically(*files, paths.records[0], state(0));
     std::mt19937 random(1);
     std::set<int> statesSeen;
     for (int round = 0; round < 40; ++round) {
@@ -68,11 +104,11 @@ TEST_F(Storage, AKillAtAnyMomentLeavesAWholeFile) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            WriteQueue queue([](std::string_view) { _exit(1); });
+            SaveJournal journal(files, paths, [](std::string_view) { _exit(1); });
             for (int number = round * 1000;; ++number) {
-                queue.Push(file, state(number % 100000));
+                journal.Save(0, state(number % 100000));
                 if (number != round * 1000) continue;
-                queue.Flush();
+                journal.Flush();
                 close(ready[1]);
             }
         }
@@ -86,9 +122,13 @@ TEST_F(Storage, AKillAtAnyMomentLeavesAWholeFile) {
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        const auto player = nrbf::Deserialize<HeldraPlayerData>(ReadFile(file).value());
-        ASSERT_EQ(player.LevelCompelete, std::vector(player.PlayerGold, player.PlayerGold));
-        statesSeen.insert(player.PlayerGold);
+        const auto onDisk = ReadFile(paths.records[0]).value();
+        const auto started = SaveJournal(files, paths, [](std::string_view) {}).Read(0).value();
+        for (const std::string& bytes : {onDisk, started}) {
+            const auto player = nrbf::Deserialize<HeldraPlayerData>(bytes);
+            ASSERT_EQ(player.LevelCompelete, std::vector(player.PlayerGold, player.PlayerGold));
+        }
+        statesSeen.insert(nrbf::Deserialize<HeldraPlayerData>(started).PlayerGold);
     }
     EXPECT_GT(statesSeen.size(), 1u);
 }
@@ -99,7 +139,7 @@ TEST_F(Storage, ALoadSeesQueuedSavesAndTheEndOfTheAppWritesTheLast) {
     std::latch stalled(1), diskIsBack(1);
     int writes = 0;
     StorageTool::SetWriteFault([&](WriteStep step) {
-        if (step == WriteStep::Open && ++writes == 1) stalled.count_down();
+        if (step == WriteStep::Write && ++writes == 1) stalled.count_down();
         diskIsBack.wait();
         return 0;
     });
@@ -111,47 +151,74 @@ TEST_F(Storage, ALoadSeesQueuedSavesAndTheEndOfTheAppWritesTheLast) {
     diskIsBack.count_down();
     Quit();
     EXPECT_EQ(GoldOnDisk(), 50);
-    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(writes, 4) << "the first save and the last, each in the journal and the file";
 }
 
-TEST_F(Storage, AChangeLeftUnwrittenReachesTheFileThatMissedItAtTheNextStartAndALaterSaveStays) {
+TEST_F(Storage, AStartGivesTheJournalsRecordToTheFilesAndIgnoresADamagedOne) {
     StartEngine();
-    SaveGold(1);
-    StorageTool::SaveClassToLocal(HeldraPlayerGameData{.UserId = "before"});
-    StorageTool::Flush();
-    StorageTool::SetWriteFault([](WriteStep) { return ENOSPC; });
-    StorageTool::SaveTogether(
-        [] {
-            SaveGold(2);
-            StorageTool::SaveClassToLocal(HeldraPlayerGameData{.UserId = "after"});
-        },
-        "change");
-    EXPECT_TRUE(StorageTool::IsSavedTogether("change"));
-    EXPECT_FALSE(StorageTool::IsOnDisk("change"));
+    EXPECT_TRUE(StorageTool::SaveTogether([] { SaveGold(7); }, "change"));
     Quit();
-    // Then a later save of the player's record alone got through.
-    WriteFileAtomically(File(), nrbf::Serialize(HeldraPlayerData{.PlayerGold = 3}));
+    const std::string journal = ReadFile(StorageTool::JournalPath(config.dataFolder)).value();
+    PosixFiles files;
+    WriteFileAtomically(files, File(), nrbf::Serialize(HeldraPlayerData{.PlayerGold = 3}));
+    std::ofstream(File().string() + ".tmp") << "left by a kill";
 
     StartEngine();
-    HeldraPlayerGameData game;
-    ASSERT_TRUE(StorageTool::LoadClassFromLocal(game));
-    EXPECT_EQ(game.UserId, "after");
-    EXPECT_EQ(GoldOnDisk(), 3);
+    EXPECT_EQ(LoadGold(), 7);
+    EXPECT_EQ(GoldOnDisk(), 7);
     EXPECT_TRUE(StorageTool::IsOnDisk("change"));
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".tmp"));
     EXPECT_FALSE(StorageTool::IsSavedTogether("another"));
+    Quit();
+
+    std::string damaged = journal;
+    damaged[damaged.size() / 2] ^= 1;
+    for (const std::string& bad : {damaged, journal.substr(0, journal.size() - 1), std::string("rubbish")}) {
+        WriteFileAtomically(files, StorageTool::JournalPath(config.dataFolder), bad);
+        WriteFileAtomically(files, File(), nrbf::Serialize(HeldraPlayerData{.PlayerGold = 3}));
+        StartEngine();
+        ClearLog();
+        EXPECT_EQ(LoadGold(), 3);
+        EXPECT_FALSE(StorageTool::IsSavedTogether("change"));
+        EXPECT_THAT(RecentLog(), Logged("The saves' journal is damaged"));
+        Quit();
+    }
 }
 
-TEST_F(Storage, APurchaseNotedByAnOlderVersionIsKnownIfItsCreditReachedThePlayersFile) {
+TEST_F(Storage, AnOlderVersionsNotesAreTakenOverOnceAndOnlyIfSound) {
     StartEngine();
     SaveGold(1);
     StorageTool::Flush();
+    std::filesystem::remove(StorageTool::JournalPath());
     const std::string digest = Sha256Hex(ReadFile(File()).value());
+    const auto hex = [](const std::string& bytes) {
+        std::string text;
+        for (const unsigned char byte : bytes) text += fmt::format("{:02x}", byte);
+        return text;
+    };
+    const std::string note = fmt::format("name noted\nfile {} {} {}\n", File().filename().string(), digest,
+                                         hex(nrbf::Serialize(HeldraPlayerData{.PlayerGold = 2})));
     Preferences::SetString("Heldra_purchases", "0A0B credited\n" + digest + " lost\n");
+    Preferences::SetString("Heldra_saved_changes", "kept\n");
+    // A bad digit would turn into a byte of a file that replaces a sound one.
+    Preferences::SetString("Heldra_save_note", note.substr(0, note.size() - 3) + "g0\n");
     Quit();
 
     StartEngine();
     EXPECT_TRUE(StorageTool::IsOnDisk("credited"));
+    EXPECT_TRUE(StorageTool::IsOnDisk("kept"));
     EXPECT_FALSE(StorageTool::IsSavedTogether("lost"));
+    EXPECT_FALSE(StorageTool::IsSavedTogether("noted"));
+    EXPECT_EQ(LoadGold(), 1);
+    EXPECT_FALSE(Preferences::Has("Heldra_save_note"));
+    Preferences::SetString("Heldra_save_note", note);
+    Quit();
+
+    StartEngine();
+    EXPECT_TRUE(StorageTool::IsOnDisk("noted"));
+    EXPECT_TRUE(StorageTool::IsOnDisk("credited")) << "the journal keeps what was taken over";
+    EXPECT_EQ(LoadGold(), 2);
+    EXPECT_EQ(GoldOnDisk(), 2);
 }
 
 TEST_F(Storage, EachDamagedFileIsKeptOnce) {
@@ -167,6 +234,16 @@ TEST_F(Storage, EachDamagedFileIsKeptOnce) {
     EXPECT_EQ(ReadFile(File().string() + ".damaged1"), "first");
     EXPECT_EQ(ReadFile(File().string() + ".damaged2"), "second");
     EXPECT_EQ(GoldOnDisk(), 5);
+}
+
+TEST_F(Storage, PreferencesThatCannotBeOpenedAreLoggedAndChangesAreStillGuarded) {
+    std::filesystem::create_directories(config.dataFolder / "preferences.db");
+    StartEngine();
+    GameStorageManager().SetValue(SettingKey::kSound, false);
+    EXPECT_THAT(RecentLog(), Logged("its data will not be kept"));
+    EXPECT_TRUE(StorageTool::SaveTogether([] { SaveGold(1); }, "change"));
+    StorageTool::Flush();
+    EXPECT_TRUE(StorageTool::IsOnDisk("change"));
 }
 
 TEST_F(Storage, ASettingIsStoredUnderThePrefixFromItsFirstRead) {

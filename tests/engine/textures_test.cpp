@@ -11,12 +11,16 @@
 #include "engine/render/painter.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
+#include "engine/scene/screen.h"
 #include "engine/video/video_stream.h"
 #include "support/game_test.h"
 
 using namespace engine;
 
 namespace {
+
+/// Room for what the island's pages decode ahead.
+constexpr PictureBudget kPagesBudget{.aheadBytes = 56 << 20};
 
 class TexturesOnSoftware : public testing::Test {
 protected:
@@ -77,13 +81,18 @@ TEST_F(TexturesOnSoftware, NothingIsMadeAheadWhileNoPageCanOpen) {
 }
 
 TEST_F(TexturesOnSoftware, PicturesDecodedAheadTakeThePlaceOfTexturesKeptForReuse) {
-    TexturePool pool(renderer_.get());
+    TexturePool pool(renderer_.get(), std::size_t{32} << 20);
     const TexturePool::Size size{.width = 1024, .height = 1024};
     pool.GiveUp(pool.Take(size));
     pool.Release(0);
     EXPECT_FALSE(pool.MakeSpare(size)) << "one is kept";
     pool.GiveUp(pool.Take(size));
     pool.Release(std::size_t{30} << 20);
+    EXPECT_TRUE(pool.MakeSpare(size)) << "none is kept";
+    // Whenever more is held ahead, not only once a list is released.
+    pool.GiveUp(pool.Take(size));
+    pool.Release(0);
+    pool.Trim(std::size_t{30} << 20);
     EXPECT_TRUE(pool.MakeSpare(size)) << "none is kept";
 }
 
@@ -94,7 +103,7 @@ protected:
 
     SdlPointer<SDL_Surface> surface_{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32)};
     SdlPointer<SDL_Renderer> renderer_{SDL_CreateSoftwareRenderer(surface_.get())};
-    Textures textures_{renderer_.get()};
+    Textures textures_{renderer_.get(), kPagesBudget};
 };
 
 using SmallPictures = BakedPictures;
@@ -169,6 +178,30 @@ TEST_F(LargePictures, HoldJustThePartShownAtItsSizeAndServeASizeThatIsAnimated) 
     EXPECT_NEAR(made.texels.x, resized.x, 2);
 }
 
+TEST_F(LargePictures, AFrameFillsAtMostAWindowsWorthOfThem) {
+    const Sprite* seas[] = {Sprite::Find("GUI/Atlas/GameBackGround/sea_8"),
+                            Sprite::Find("GUI/Atlas/GameBackGround/sea_9")};
+    ASSERT_TRUE(seas[0] && seas[1]);
+    // Each less than the window's worth, the two more.
+    Screen::FitToWindow({960, 540});
+    const auto filled = [&] {
+        textures_.BeginFrame(1, false);
+        return std::ranges::count_if(seas, [&](const Sprite* sea) {
+            return textures_.OfSprite(*sea, 1, {{0, 0}, {1, 1}}, {800, 450}).texture;
+        });
+    };
+    // Frames far apart, so that both are decoded between two of them.
+    long before = 0;
+    for (int frame = 0; frame < 40 && before < 2; ++frame) {
+        const long now = filled();
+        EXPECT_LE(now - before, 1) << "the other waits for the next frame";
+        before = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_EQ(before, 2);
+    Screen::FitToWindow(Screen::kDesignSize);
+}
+
 using ForeseenPages = BakedPictures;
 
 TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
@@ -177,7 +210,7 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
     const auto frame = [&](bool quiet) {
         textures.BeginFrame(1, false);
         foresight.Update(textures, quiet);
-        return textures.ForeseenBytes();
+        return textures.AheadBytes();
     };
     const Sprite* close = Sprite::Find("GUI/Atlas/Common/btn_close");
     const Sprite* stall = Sprite::Find("GUI/Atlas/GameShop/img_shop_stall");
@@ -196,19 +229,26 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
     textures.ForgetForeseen(PictureDecoder::Drop::Now);
     for (int rest = 0; rest < 2000 && frame(true) < both; ++rest)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(textures.ForeseenBytes(), both);
+    EXPECT_EQ(textures.AheadBytes(), both);
 
-    // Hidden, its pages are forgotten, and foreseen again once it shows; destroyed, as when a level starts, too.
+    // Hidden, its pages are forgotten but for what is decoded, kept a while for a page that opens in its place, and
+    // foreseen again once it shows; destroyed, too.
     island.SetActive(false);
     EXPECT_FALSE(PagesMayOpen());
-    EXPECT_EQ(frame(true), 0u);
+    EXPECT_LE(frame(true), both);
     island.SetActive(true);
-    // What was still being decoded as it hid counts once it is done.
-    for (int rest = 0; rest < 2000 && frame(true) == 0; ++rest)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_GT(textures.ForeseenBytes(), 0u);
+    EXPECT_GT(frame(true), 0u);
     island.Destroy();
-    EXPECT_EQ(frame(true), 0u);
+    EXPECT_LE(frame(true), both);
+    // Frames drawn count, not time without them.
+    game->Run(PictureDecoder::kUnclaimedSeconds + 1);
+    EXPECT_GT(frame(true), 0u);
+    std::size_t held = frame(true);
+    for (int rest = 0; rest < 2000 && held > 0; ++rest) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        held = frame(true);
+    }
+    EXPECT_EQ(held, 0u);
 }
 
 TEST_F(ForeseenPages, APictureAskedForInOneWindowIsDecodedAheadAsAnotherDrawsIt) {
@@ -234,10 +274,10 @@ TEST_F(ForeseenPages, APictureAskedForInOneWindowIsDecodedAheadAsAnotherDrawsIt)
             asked = first.Asked().front();
         }
         // In a window of twice the pixels a unit, what that one draws it with is what was decoded ahead.
-        Textures textures(renderer_.get());
+        Textures textures(renderer_.get(), kPagesBudget);
         textures.BeginFrame(2, false);
         textures.Foresee(asked);
-        EXPECT_GT(textures.ForeseenBytes(), 0u) << sprite->path;
+        EXPECT_GT(textures.AheadBytes(), 0u) << sprite->path;
         TextureRegion region;
         for (int frame = 0; frame < 500 && !region.texture; ++frame) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -245,10 +285,10 @@ TEST_F(ForeseenPages, APictureAskedForInOneWindowIsDecodedAheadAsAnotherDrawsIt)
             region = textures.OfSprite(*sprite, 2.5f, part, restUnits * 2.f);
         }
         EXPECT_NE(region.texture, nullptr) << sprite->path;
-        EXPECT_EQ(textures.ForeseenBytes(), 0u) << sprite->path << " was taken as it was foreseen";
+        EXPECT_EQ(textures.AheadBytes(), 0u) << sprite->path << " was taken as it was foreseen";
         // Made, it is not decoded ahead again.
         textures.Foresee(asked);
-        EXPECT_EQ(textures.ForeseenBytes(), 0u) << sprite->path;
+        EXPECT_EQ(textures.AheadBytes(), 0u) << sprite->path;
     }
 }
 
@@ -285,7 +325,7 @@ TEST_F(ForeseenPages, AnIslandWithNoButtonShowingForeseesNothingHoweverLongItRes
         textures_.BeginFrame(1, false);
         foresight.Update(textures_, true);
     }
-    EXPECT_EQ(textures_.ForeseenBytes(), 0u);
+    EXPECT_EQ(textures_.AheadBytes(), 0u);
 }
 
 }  // namespace

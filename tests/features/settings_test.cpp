@@ -71,10 +71,21 @@ TEST_F(SettingsPages, ANameIsKeptAsTypedUnlessItIsEmpty) {
     Rename(longName);
     // Whole letters: a cut inside one would decode as a replacement letter and pass a count.
     EXPECT_EQ(PlayMgr().playerInfo.PlayerName, kept);
-    // On the island the longest name stays one readable line, cut short, rather than wrapping into small print.
-    auto& shown = game->At("GameIsLandView/UILayer/UserInfo/userBack/userName").Get<engine::Text>();
-    EXPECT_GE(shown.ShownFontSize(), shown.style.minFontSize);
+    // On the island the longest name stays one readable line, cut short with an ellipsis, rather than wrapping into
+    // small print.
+    const engine::Node& nameOnIsland = game->At("GameIsLandView/UILayer/UserInfo/userBack/userName");
+    const auto& shown = nameOnIsland.Get<engine::Text>();
+    ASSERT_EQ(shown.GetText(), kept);
+    engine::TextLayout laid;
+    laid.Update(shown.GetText(), shown.style, nameOnIsland.LocalRect().Size());
+    const auto& letters = laid.Letters();
+    ASSERT_FALSE(letters.empty());
+    EXPECT_GE(laid.FontSize(), shown.style.minFontSize);
     EXPECT_GT(shown.style.minFontSize, 0);
+    EXPECT_TRUE(std::ranges::all_of(letters, [&](const auto& letter) { return letter.pen.y == letters[0].pen.y; }))
+        << "one line";
+    EXPECT_EQ(letters.back().code, U'\u2026');
+    EXPECT_LT(letters.size(), 40u) << "cut short";
 
     Rename("<b>{0}%s 海");
     Rename("");

@@ -70,22 +70,30 @@ protected:
     std::pair<std::string, std::string> before;
 };
 
-TEST_F(BadDisk, AWinOnAFullDiskIsSavedWhenTheAppClosesWithRoomAgain) {
+/// A change that cannot be guarded is not made: the level stays to be won once the saves are written again.
+TEST_F(BadDisk, AWinOnAFullDiskIsNotMadeAndOneWithRoomAgainIs) {
     std::optional<FullDisk> full(std::in_place);
     const bool areFilesUntouched = WinLevel();
     full.reset();
     EXPECT_TRUE(areFilesUntouched);
+    EXPECT_EQ(PlayerLevel(), kLevel);
+
+    IslandWalker(*game, diary).StartNextLevel();
+    EXPECT_FALSE(WinLevel());
     ExpectWinSurvivesRestart();
 }
 
-TEST_F(BadDisk, AWinInAReadOnlyFolderIsSavedWithTheNextChangeOfEitherRecord) {
+TEST_F(BadDisk, AWinInAReadOnlyFolderIsNotMadeAndOneAfterTheNextSaveThatSucceedsIs) {
     fs::permissions(config.dataFolder, fs::perms::owner_write, fs::perm_options::remove);
     EXPECT_TRUE(WinLevel());
     fs::permissions(config.dataFolder, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(PlayerLevel(), kLevel);
 
     PlayMgr().SaveTogether([](const Change& change) { PlayMgr().AddPlayerGoldNum(change, 1); });
     for (int wait = 0; wait < 10000 && !StorageTool::IsAllWritten(); ++wait) usleep(1000);
     EXPECT_TRUE(StorageTool::IsAllWritten());
+    IslandWalker(*game, diary).StartNextLevel();
+    EXPECT_FALSE(WinLevel());
     ExpectWinSurvivesRestart();
 }
 

@@ -49,7 +49,7 @@ TEST_F(FirstIsland, TheWelcomePaysTwiceAndStartsLevelOne) {
     EXPECT_THAT(game->Pages(), testing::ElementsAre("GameIsLandView"));
     EXPECT_EQ(PlayMgr().GetPlayerGoldNum(), gold);
 
-    // Later named changes push out the welcome's first name, then its second.
+    // However many named changes follow, the welcome's two names stay.
     for (int change = 1; change <= 100; ++change) {
         StorageTool::SaveTogether([] {}, "change " + std::to_string(change));
         if (change < 99) continue;

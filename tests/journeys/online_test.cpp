@@ -4,6 +4,8 @@
 
 #include "core/managers.h"
 #include "data/progress/game_play_manager.h"
+#include "data/storage/storage_tool.h"
+#include "driver/lib/island_walker.h"
 #include "engine/core/strings.h"
 #include "engine/files/database.h"
 #include "engine/files/files.h"
@@ -31,6 +33,7 @@ protected:
         for (const char* record : {"HeldraPlayerData", "HeldraPlayerGameData"}) {
             ASSERT_TRUE(fs::remove(config.dataFolder / (record + std::string("_RELEASE.data"))));
         }
+        fs::remove(StorageTool::JournalPath(config.dataFolder));
     }
 
     void ExpectTheProgress() {
@@ -105,8 +108,12 @@ TEST_F(Online, ADownloadInTheMiddleOfALevelLeavesThatLevelSelected) {
     StartEngine();
     Outages().Delay(Call::ReadDocument, 15);
     Launch();
-    Tap("GameFirstGiftView/AdaptArea/playBtn");
-    WaitForPage("GameView");
+    // No welcome is paid while the cloud may hold one paid already.
+    game->Run(3);
+    EXPECT_FALSE(game->Shows("GameFirstGiftView"));
+    PlayMgr().playerInfo.PlayerGold += 1000;  // enough to start a level without the welcome
+    IslandWalker::Diary diary;
+    IslandWalker(*game, diary).StartNextLevel();
     ASSERT_EQ(PlayMgr().playerInfo.PlayerLevelId, 1);
     game->Run(20);
     ExpectTheProgress();

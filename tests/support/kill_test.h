@@ -71,7 +71,7 @@ private:
                 open();
                 // The queue copies the fault for each write, so the count lives outside it.
                 StorageTool::SetWriteFault([left = std::make_shared<int>(kill)](WriteStep step) {
-                    if ((step == WriteStep::Open || step == WriteStep::SyncFolder) && (*left)-- == 0) raise(SIGKILL);
+                    if ((step == WriteStep::Write || step == WriteStep::SyncFolder) && (*left)-- == 0) raise(SIGKILL);
                     return 0;
                 });
                 take();

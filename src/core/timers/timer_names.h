@@ -34,6 +34,7 @@ inline constexpr std::string_view kPigRun = "pigRun";
 inline constexpr std::string_view kLandTargetMove = "landTargetMove";
 inline constexpr std::string_view kArrowDelayTime = "arrowDelayTime";
 inline constexpr std::string_view kGiftTime = "giftTime";
+inline constexpr std::string_view kGreetAgain = "greetAgain";
 
 // Features.
 inline constexpr std::string_view kLuckRollCom = "luckRollCom";

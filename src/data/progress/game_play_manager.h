@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -236,11 +237,14 @@ public:
     void SavePlayerGameDataToLocal();
     /// The one way to credit the player: runs `changes`, which pay and mark the reward as taken, and saves them to
     /// both files or neither, however the app ends. The uploads that they ask for go out once both records are whole.
-    /// Gives whether the change was made; when it was not, `changes` did not run. Inside another change it is part of
-    /// that one.
+    /// Gives whether the change was made: it is refused, running nothing, while the saves cannot be guarded or a
+    /// download may still replace the records, and the reward then stays to be taken. Inside another change it is part
+    /// of that one.
     bool SaveTogether(const std::function<void(const Change&)>& changes, std::string_view name = {});
     void UpToNimbuPlayerInfo();
     void UpToNimbuMapInfo();
+    /// A download under way may still replace a record, so no change is made.
+    bool IsAwaitingCloud() const { return playerState_.AwaitsAnswer() || gameState_.AwaitsAnswer(); }
 
     // Records from before the levels were renumbered.
     void AdaptNewMapLevel();
@@ -281,9 +285,15 @@ private:
     bool IsUploadDeferred();
     template <class Record, class Take>
     void Download(std::string_view collection, RecordState& state, bool& isCompleted, Take take);
+    /// Once no download is under way, takes what came in one change.
+    void TakeDownloads();
+    /// A player record made from starting values has only the map list to go by.
+    void TakeBackStars();
 
     RecordState playerState_;
     RecordState gameState_;
+    /// Downloaded records waiting for the other download, the player's first.
+    std::array<std::function<void()>, 2> downloaded_;
     /// Boxes being opened, as island and box.
     std::set<std::pair<int, int>> openingBoxes_;
     bool isSavingTogether_ = false;

@@ -8,6 +8,7 @@
 #include "data/records/record_limits.h"
 #include "data/storage/storage_tool.h"
 #include "data/util/island_levels.h"
+#include "engine/core/log.h"
 #include "services/cloud/nimbu_util.h"
 #include "services/zal/zal_config.h"
 
@@ -100,21 +101,41 @@ void GamePlayManager::LoadPlayerGameDataFromLocal() {
 template <class Record, class Take>
 void GamePlayManager::Download(std::string_view collection, RecordState& state, bool& isCompleted, Take take) {
     if (playerInfo.UserId.empty()) return;
+    ++state.downloadsUnderWay;
     const auto isOvertaken = [&state, taken = state.downloadsTaken] { return state.downloadsTaken != taken; };
     const auto onRecord = [this, &state, isOvertaken, take](Record record) {
-        if (isOvertaken()) return;
-        ++state.downloadsTaken;
-        state.isCloudKnown = true;
-        // Whatever an earlier change left for the files to settle gives way to the records as they now are.
-        SaveTogether([&](const Change&) { KeepingSelection([&] { take(std::move(record)); }); });
+        --state.downloadsUnderWay;
+        if (!isOvertaken()) {
+            ++state.downloadsTaken;
+            state.isCloudKnown = true;
+            downloaded_[std::is_same_v<Record, HeldraPlayerData> ? 0 : 1] = [take, record]() { take(record); };
+        }
+        TakeDownloads();
     };
-    const auto onFailure = [&state, &isCompleted, isOvertaken](const std::string& reason) {
-        if (isOvertaken()) return;
-        isCompleted = false;
-        if (reason == NimbuUtil::kNoDocument) state.isCloudKnown = true;
+    const auto onFailure = [this, &state, &isCompleted, isOvertaken](const std::string& reason) {
+        --state.downloadsUnderWay;
+        if (!isOvertaken()) {
+            isCompleted = false;
+            if (reason == NimbuUtil::kNoDocument) state.isCloudKnown = true;
+        }
+        TakeDownloads();
     };
     NimbuUtil::NimbuStore_GetDocumentData<Record>(collection, playerInfo.UserId, engine::WhileAlive(*this, onRecord),
                                                   engine::WhileAlive(*this, onFailure));
+}
+
+void GamePlayManager::TakeDownloads() {
+    if (playerState_.downloadsUnderWay > 0 || gameState_.downloadsUnderWay > 0) return;
+    const auto takes = std::exchange(downloaded_, {});
+    if (!takes[0] && !takes[1]) return;
+    // Both records are replaced in one change, and no change has been made since the start that they could undo.
+    SaveTogether([&](const Change&) {
+        KeepingSelection([&] {
+            for (const auto& take : takes) {
+                if (take) take();
+            }
+        });
+    });
 }
 
 void GamePlayManager::DownNimbuPlayerInfo() {
@@ -149,6 +170,18 @@ void GamePlayManager::TakeGameRecord(HeldraPlayerGameData record) {
     CheckMapLevelEqualsPlayerLevel();
     OpenPlayerLevel();
     InitRewardTaskData();
+    TakeBackStars();
+}
+
+void GamePlayManager::TakeBackStars() {
+    if (isPlayerDataCompeleted) return;
+    int stars = 0;
+    for (const HeldraPlayerMapData& map : playerGameData.MapDatas) {
+        for (const HeldraPlayerLevelData& level : map.LevelDatas) stars += level.StarNum;
+    }
+    if (stars <= playerInfo.TotalStarNum) return;
+    playerInfo.TotalStarNum = stars;
+    SavePlayerDataToLocal();
 }
 
 void GamePlayManager::AddNewDataToSave() {
@@ -199,15 +232,20 @@ void GamePlayManager::SavePlayerGameDataToLocal() {
 
 bool GamePlayManager::SaveTogether(const std::function<void(const Change&)>& changes, std::string_view name) {
     const Change change;
+    const auto run = [&] { changes(change); };
     // A change inside another is part of it, and goes to the journal all the same for its name.
-    const bool isOutermost = !std::exchange(isSavingTogether_, true);
-    StorageTool::SaveTogether([&] { changes(change); }, name);
-    if (!isOutermost) return true;
+    if (isSavingTogether_) return StorageTool::SaveTogether(run, name);
+    if (IsAwaitingCloud()) {
+        engine::LogWarning("A change waits for the cloud's copy of the records");
+        return false;
+    }
+    isSavingTogether_ = true;
+    const bool isMade = StorageTool::SaveTogether(run, name);
     isSavingTogether_ = false;
-    if (!std::exchange(isUploadAsked_, false)) return true;
+    if (!std::exchange(isUploadAsked_, false)) return isMade;
     UpToNimbuPlayerInfo();
     UpToNimbuMapInfo();
-    return true;
+    return isMade;
 }
 
 bool GamePlayManager::IsUploadDeferred() {

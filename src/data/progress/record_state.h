@@ -10,9 +10,13 @@ struct RecordState {
     bool isCloudKnown = false;
     /// Counts the downloads taken, so that a second answer cannot undo what was played since the first.
     int downloadsTaken = 0;
+    /// Asked for and not answered yet.
+    int downloadsUnderWay = 0;
 
     /// The cloud may hold progress that the record in memory lacks.
     bool AwaitsDownload() const { return wasFileMissing && !isCloudKnown; }
+    /// A download under way may replace the record.
+    bool AwaitsAnswer() const { return downloadsUnderWay > 0 && AwaitsDownload(); }
     bool MaySave() const { return isFileRead; }
     bool MayUpload() const { return isFileRead && !AwaitsDownload(); }
 };

@@ -4,10 +4,9 @@
 
 #include "core/log/game_log.h"
 #include "data/records/field_kinds.h"
+#include "data/storage/old_notes.h"
 #include "data/storage/save_journal.h"
-#include "data/storage/write_queue.h"
 #include "engine/core/global.h"
-#include "engine/core/log.h"
 #include "engine/files/files.h"
 
 namespace fs = std::filesystem;
@@ -18,43 +17,56 @@ namespace {
 constexpr const char* kSaveFailed = "【保存文件到本地失败】";
 constexpr const char* kLoadFailed = "【本地读取数据异常】:";
 
-struct SaveQueue : WriteQueue {
-    SaveQueue() : WriteQueue([](std::string_view reason) { GameLog::LogError(kSaveFailed, reason); }) {}
-};
-
-/// The journal settles what an earlier run left before anything reads the files.
-struct Saves {
-    ~Saves() {
-        queue.Flush();
-        journal.CloseIfWritten();
-    }
-
-    SaveQueue queue;
-    SaveJournal journal{queue, {StorageTool::PathOf<HeldraPlayerData>(), StorageTool::PathOf<HeldraPlayerGameData>()}};
-};
-
-WriteQueue& Queue() {
-    return engine::Global<Saves>().queue;
+void LogSaveFailure(std::string_view reason) {
+    GameLog::LogError(kSaveFailed, reason);
 }
 
+/// The disk of this run, chosen before the journal reads it.
+struct Disk {
+    std::shared_ptr<FileLayer> files = std::make_shared<PosixFiles>();
+    bool isInUse = false;
+};
+
+template <SaveRecord T>
+constexpr std::size_t kIndexOf = std::is_same_v<T, HeldraPlayerData> ? 0 : 1;
+
+/// The journal finishes what an earlier run left before anything reads the files.
+struct Saves {
+    Saves() {
+        OldNotes notes = ReadOldNotes(journal.Files(), journal.Paths());
+        if (notes.IsEmpty() || journal.TakeOver(notes.names, std::move(notes.records))) DeleteOldNotes();
+    }
+
+    SaveJournal journal{engine::Global<Disk>().files,
+                        {{StorageTool::PathOf<HeldraPlayerData>(), StorageTool::PathOf<HeldraPlayerGameData>()},
+                         StorageTool::JournalPath()},
+                        LogSaveFailure};
+};
+
 SaveJournal& Journal() {
+    engine::Global<Disk>().isInUse = true;
     return engine::Global<Saves>().journal;
 }
 
 /// Keeps the content under the first free name of FILE.damaged1, FILE.damaged2 and so on, unless it is there already.
-void KeepDamagedFile(const fs::path& file, const std::optional<std::string>& bytes) {
+void KeepDamagedFile(FileLayer& files, const fs::path& file, const std::optional<std::string>& bytes) {
     fs::path copy;
-    std::error_code ignored;
-    for (int number = 1; exists(copy = fmt::format("{}.damaged{}", file.string(), number), ignored); ++number) {
-        if (bytes && engine::ReadFile(copy) == bytes) return;
-    }
     try {
-        if (bytes) return WriteFileAtomically(copy, *bytes);
+        for (int number = 1;; ++number) {
+            copy = fmt::format("{}.damaged{}", file.string(), number);
+            const std::optional<std::string> kept = files.Read(copy);
+            if (!kept) break;
+            if (kept == bytes) return;
+        }
+        if (bytes) return WriteFileAtomically(files, copy, *bytes);
     } catch (const std::system_error& error) {
         GameLog::LogError(kSaveFailed, error.what());
     }
     // What cannot be copied can still be moved out of the next save's way.
-    rename(file, copy, ignored);
+    try {
+        files.Rename(file, copy);
+    } catch (const std::system_error&) {
+    }
 }
 
 }  // namespace
@@ -63,43 +75,40 @@ const fs::path& StorageTool::cfg_BasePath() {
     return engine::DataFolder();
 }
 
+fs::path StorageTool::JournalPath(const fs::path& folder) {
+    return folder / "HeldraSaves_RELEASE.journal";
+}
+
 template <SaveRecord T>
 void StorageTool::SaveClassToLocal(const T& model) {
-    // A note whose change is written must not outlive it, or a file that came back to its old content would get the
-    // change again.
-    Journal().CloseIfWritten();
-    Queue().Push(PathOf<T>(), nrbf::Serialize(model));
+    Journal().Save(kIndexOf<T>, nrbf::Serialize(model));
 }
 
 template <SaveRecord T>
 bool StorageTool::LoadClassFromLocal(T& model) {
+    SaveJournal& journal = Journal();
     const fs::path file = PathOf<T>();
     std::optional<std::string> bytes;
-    std::error_code ignored;
-    if (const WriteQueue::Content unwritten = Queue().Unwritten(file)) {
-        bytes = *unwritten;
-    } else if (is_regular_file(file, ignored)) {
-        bytes = engine::ReadFile(file);
-    } else if (!exists(file, ignored)) {
-        return false;
-    }
     try {
-        if (!bytes) throw DamagedRecord("it cannot be read");
+        bytes = journal.Read(kIndexOf<T>);
+        if (!bytes) return false;
         model = nrbf::Deserialize<T>(*bytes);
         return true;
+    } catch (const std::system_error& error) {
+        GameLog::LogError(kLoadFailed, fmt::format("{}: {}", file.filename().string(), error.what()));
     } catch (const DamagedRecord& error) {
         GameLog::LogError(kLoadFailed, fmt::format("{}: {}", file.filename().string(), error.what()));
-        KeepDamagedFile(file, bytes);
-        return false;
     }
+    KeepDamagedFile(journal.Files(), file, bytes);
+    return false;
 }
 
 void StorageTool::Flush() {
-    Queue().Flush();
+    Journal().Flush();
 }
 
-void StorageTool::SaveTogether(const std::function<void()>& changes, std::string_view name) {
-    Journal().Commit(changes, name);
+bool StorageTool::SaveTogether(const std::function<void()>& changes, std::string_view name) {
+    return Journal().Commit(changes, name);
 }
 
 bool StorageTool::IsSavedTogether(std::string_view name) {
@@ -111,12 +120,18 @@ bool StorageTool::IsOnDisk(std::string_view name) {
 }
 
 bool StorageTool::IsAllWritten() {
-    WriteQueue& queue = Queue();
-    return !queue.Unwritten(PathOf<HeldraPlayerData>()) && !queue.Unwritten(PathOf<HeldraPlayerGameData>());
+    return Journal().IsAllWritten();
+}
+
+void StorageTool::UseFiles(std::shared_ptr<FileLayer> files) {
+    Disk& disk = engine::Global<Disk>();
+    disk.files = files;
+    if (disk.isInUse) Journal().UseFiles(std::move(files));
 }
 
 void StorageTool::SetWriteFault(WriteFault fault) {
-    Queue().SetFault(std::move(fault));
+    std::shared_ptr<FileLayer> files = std::make_shared<PosixFiles>();
+    UseFiles(fault ? std::make_shared<FaultyFiles>(std::move(files), std::move(fault)) : std::move(files));
 }
 
 template void StorageTool::SaveClassToLocal(const HeldraPlayerData&);

@@ -21,9 +21,6 @@ int WorkerCount() {
 
 constexpr int kLargeAllocation = 256 * 1024;
 
-/// Rounds of `DropUnclaimed`, one a frame, after which a decoded picture that nobody took is dropped.
-constexpr int kUnclaimedRounds = 90;
-
 /// `picture`, at one of its halvings, with the order's `under` around and under it at the same scale.
 Bitmap WithUnder(const Bitmap& picture, const PictureDecoder::Order& order) {
     const Vec2 perUnit = Vec2(picture.width, picture.height) / order.sprite->size;
@@ -104,23 +101,34 @@ void PictureDecoder::StartWorkers() {
     for (int i = WorkerCount(); i > 0; --i) workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
+void PictureDecoder::SetAhead(Job& job, Ahead ahead) {
+    if ((job.ahead == Ahead::No) != (ahead == Ahead::No)) {
+        const std::size_t bytes = BytesOf(job.order);
+        aheadBytes_ = ahead == Ahead::No ? aheadBytes_ - bytes : aheadBytes_ + bytes;
+    }
+    job.ahead = ahead;
+    if (ahead == Ahead::Foreseen) job.unclaimedSince.reset();
+}
+
+PictureDecoder::Jobs::iterator PictureDecoder::Erase(Jobs::iterator job) {
+    SetAhead(job->second, Ahead::No);
+    return jobs_.erase(job);
+}
+
 std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order, bool wait) {
     std::unique_lock lock(mutex_);
     StartWorkers();
     const Key key = KeyOf(order);
-    const auto emplaced = jobs_.try_emplace(key, Job{.order = order});
-    const auto job = emplaced.first;
-    if (emplaced.second) {
+    const auto [job, added] = jobs_.try_emplace(key, Job{.order = order});
+    // Asked for now, so ahead of what is only foreseen; idle workers may be waiting while a large file is foreseen.
+    const bool waitsAhead = job->second.ahead == Ahead::Foreseen && !job->second.started;
+    if (waitsAhead) std::erase(foreseen_, key);
+    if (added || waitsAhead) {
         queue_.push_back(key);
         changed_.notify_one();
-    } else if (job->second.foreseen && !job->second.started) {
-        // Asked for now, so ahead of what is only foreseen.
-        std::erase(foreseen_, key);
-        queue_.push_back(key);
     }
-    if (std::exchange(job->second.foreseen, false)) foreseenBytes_ -= BytesOf(job->second.order);
-    job->second.kept = false;
-    job->second.unclaimedRounds = 0;
+    SetAhead(job->second, Ahead::No);
+    job->second.unclaimedSince.reset();
     if (wait) changed_.wait(lock, [&] { return job->second.done.has_value(); });
     if (!job->second.done) return std::nullopt;
     std::optional<Pictures> pictures = std::move(job->second.done);
@@ -128,34 +136,32 @@ std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order,
     return pictures;
 }
 
-void PictureDecoder::DropUnclaimed() {
+void PictureDecoder::DropUnclaimed(double now) {
     const std::scoped_lock lock(mutex_);
     for (auto job = jobs_.begin(); job != jobs_.end();) {
-        const bool dropped =
-            job->second.done && !job->second.foreseen && ++job->second.unclaimedRounds > kUnclaimedRounds;
-        job = dropped ? jobs_.erase(job) : std::next(job);
+        Job& each = job->second;
+        if (!each.done || each.ahead == Ahead::Foreseen) {
+            ++job;
+            continue;
+        }
+        if (!each.unclaimedSince) each.unclaimedSince = now;
+        job = now - *each.unclaimedSince > kUnclaimedSeconds ? Erase(job) : std::next(job);
     }
 }
 
 void PictureDecoder::Foresee(const Order& order) {
     const std::scoped_lock lock(mutex_);
     const Key key = KeyOf(order);
-    const std::size_t bytes = BytesOf(order);
     const auto job = jobs_.find(key);
-    if (foreseenBytes_ + bytes > kMostForeseenBytes || (job != jobs_.end() && job->second.foreseen)) return;
     if (job != jobs_.end()) {
-        // Kept a while for a page that has just opened, and foreseen again: kept as foreseen, rather than dropped
-        // as unclaimed. One still to be decoded is left as it is, since it has been asked for.
-        if (job->second.done) {
-            job->second.foreseen = true;
-            job->second.kept = false;
-            foreseenBytes_ += bytes;
-        }
+        // Kept a while for a page that has just opened, and foreseen again: kept as foreseen, rather than dropped as
+        // unclaimed. One asked for is left as it is.
+        if (job->second.ahead == Ahead::Kept) SetAhead(job->second, Ahead::Foreseen);
         return;
     }
+    if (aheadBytes_ + BytesOf(order) > mostAheadBytes_) return;
     StartWorkers();
-    foreseenBytes_ += bytes;
-    jobs_.emplace(key, Job{.order = order, .foreseen = true});
+    SetAhead(jobs_.emplace(key, Job{.order = order}).first->second, Ahead::Foreseen);
     foreseen_.push_back(key);
     changed_.notify_one();
 }
@@ -163,20 +169,22 @@ void PictureDecoder::Foresee(const Order& order) {
 void PictureDecoder::ForgetForeseen(Drop drop) {
     const std::scoped_lock lock(mutex_);
     foreseen_.clear();
-    foreseenBytes_ = 0;
     for (auto job = jobs_.begin(); job != jobs_.end();) {
         Job& each = job->second;
+        if (each.ahead == Ahead::No) {
+            ++job;
+            continue;
+        }
+        // What a worker decodes it still holds, whatever becomes of it.
         const bool kept = each.started && (drop == Drop::Soon || !each.done);
-        const bool dropped = (each.foreseen || each.kept) && !kept;
-        each.kept = (each.foreseen || each.kept) && kept;
-        each.foreseen = false;
-        job = dropped ? jobs_.erase(job) : std::next(job);
+        if (kept) SetAhead(each, Ahead::Kept);
+        job = kept ? std::next(job) : Erase(job);
     }
 }
 
-std::size_t PictureDecoder::ForeseenBytes() const {
+std::size_t PictureDecoder::AheadBytes() const {
     const std::scoped_lock lock(mutex_);
-    return foreseenBytes_;
+    return aheadBytes_;
 }
 
 bool PictureDecoder::IsReady(const Order& order) const {

@@ -38,27 +38,30 @@ public:
     /// Each halving from the first, or none when the file cannot be decoded.
     using Pictures = std::vector<Bitmap>;
 
-    PictureDecoder() = default;
+    /// What is decoded but not taken is dropped after this long, since nothing draws it any more.
+    static constexpr double kUnclaimedSeconds = 1.5;
+
+    /// Holds at most `mostAheadBytes` of pictures decoded ahead of need.
+    explicit PictureDecoder(std::size_t mostAheadBytes = 0) : mostAheadBytes_(mostAheadBytes) {}
     PictureDecoder(const PictureDecoder&) = delete;
 
     /// The pictures once they are decoded; until then empty, with the work under way. With `wait`, waits for them.
     std::optional<Pictures> Take(const Order& order, bool wait);
-    /// Drops what was decoded but not taken for a while, since nothing draws it any more.
-    void DropUnclaimed();
+    /// Drops what was decoded and not taken for `kUnclaimedSeconds` by `now`, a clock in seconds of frames drawn.
+    void DropUnclaimed(double now);
 
-    /// Decodes it when nothing that was asked for waits, and keeps it until it is taken or forgotten. Nothing is
-    /// foreseen that would take what is kept so beyond `kMostForeseenBytes`.
+    /// Decodes it when nothing that was asked for waits, and keeps it until it is taken or forgotten; nothing that
+    /// would take what is held ahead beyond its budget.
     void Foresee(const Order& order);
-    /// Drops what was foreseen: `Soon` keeps what is decoded, or being decoded, as if it had been asked for, since a
-    /// page that has just opened may still take it; `Now` drops what was so kept, too.
+    /// Drops what was foreseen: `Soon` keeps what is decoded, or being decoded, until it is taken or unclaimed for a
+    /// while, since a page that has just opened may still take it; `Now` drops what was so kept, too, but for what
+    /// a worker is decoding.
     enum class Drop { Now, Soon };
     void ForgetForeseen(Drop drop);
-    /// What foreseen pictures hold or will, roughly.
-    std::size_t ForeseenBytes() const;
+    /// What the pictures foreseen, and those kept once forgotten, hold or will, roughly. Never beyond the budget.
+    std::size_t AheadBytes() const;
     /// Whether its pictures are decoded and wait to be taken.
     bool IsReady(const Order& order) const;
-
-    static constexpr std::size_t kMostForeseenBytes = 56 << 20;
 
 private:
     struct Key {
@@ -68,29 +71,35 @@ private:
         int under, underOpacity;
         auto operator<=>(const Key&) const = default;
     };
+    /// Whether a job was decoded ahead of need: foreseen, it is kept until taken or forgotten; forgotten, it is kept
+    /// a while. Either counts against the budget.
+    enum class Ahead { No, Foreseen, Kept };
     struct Job {
         Order order;
         std::optional<Pictures> done;
-        int unclaimedRounds = 0;
-        /// Kept until taken or forgotten, rather than dropped when unclaimed.
-        bool foreseen = false;
-        /// Foreseen, and kept a while once forgotten.
-        bool kept = false;
+        /// When it was first found done and not taken, unless it is foreseen.
+        std::optional<double> unclaimedSince;
+        Ahead ahead = Ahead::No;
         bool started = false;
     };
+    using Jobs = std::map<Key, Job>;
 
     static Key KeyOf(const Order& order);
+    /// The only ways to change a job's `ahead` or drop a job, so that `aheadBytes_` stays its sum.
+    void SetAhead(Job& job, Ahead ahead);
+    Jobs::iterator Erase(Jobs::iterator job);
     void StartWorkers();
     void Work(const std::stop_token& stop);
 
+    const std::size_t mostAheadBytes_;
     mutable std::mutex mutex_;
     std::condition_variable_any changed_;
-    std::map<Key, Job> jobs_;
+    Jobs jobs_;
     std::deque<Key> queue_;
     /// Taken by the workers once `queue_` is empty.
     std::deque<Key> foreseen_;
-    /// What the jobs still foreseen hold or will.
-    std::size_t foreseenBytes_ = 0;
+    /// What the jobs ahead of need hold or will.
+    std::size_t aheadBytes_ = 0;
     /// Whether a worker is decoding one of `foreseen_` from a large file.
     bool foreseeingLarge_ = false;
     /// Last, so that the workers stop before what they use is gone.

@@ -24,7 +24,8 @@ class SceneRenderer {
 public:
     enum class Pictures { MayHold, Wait };
 
-    explicit SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), glyphs_(textures_) {}
+    SceneRenderer(SDL_Renderer* renderer, const PictureBudget& budget)
+        : renderer_(renderer), textures_(renderer, budget), glyphs_(textures_) {}
 
     void BuildDrawList(Pictures pictures = Pictures::MayHold);
     void Submit();

@@ -4,12 +4,6 @@
 #include <iterator>
 
 namespace engine {
-namespace {
-
-constexpr std::size_t kMostKeptBytes = 32 << 20;
-
-}  // namespace
-
 std::size_t TexturePool::Size::Bytes() const {
     return static_cast<std::size_t>(width) * height * SDL_BYTESPERPIXEL(format);
 }
@@ -35,7 +29,11 @@ void TexturePool::GiveUp(SdlPointer<SDL_Texture> texture) {
 void TexturePool::Release(std::size_t reserved) {
     std::ranges::move(givenUp_, std::back_inserter(kept_));
     givenUp_.clear();
-    const std::size_t most = kMostKeptBytes - std::min(reserved, kMostKeptBytes);
+    Trim(reserved);
+}
+
+void TexturePool::Trim(std::size_t reserved) {
+    const std::size_t most = mostKeptBytes_ - std::min(reserved, mostKeptBytes_);
     std::size_t bytes = 0;
     for (const auto& texture : kept_) bytes += SizeOf(texture).Bytes();
     auto oldest = kept_.begin();

@@ -19,15 +19,18 @@ public:
         std::size_t Bytes() const;
     };
 
-    explicit TexturePool(SDL_Renderer* renderer) : renderer_(renderer) {}
+    /// Keeps at most `mostKeptBytes` of what was given up.
+    TexturePool(SDL_Renderer* renderer, std::size_t mostKeptBytes)
+        : renderer_(renderer), mostKeptBytes_(mostKeptBytes) {}
 
     /// A kept or spare one of that size when there is one, else a new one.
     SdlPointer<SDL_Texture> Take(Size size);
     /// A list already built may still draw it, so it is kept only from the next `Release` on.
     void GiveUp(SdlPointer<SDL_Texture> texture);
-    /// Call once no list shown draws what was given up. The oldest kept go first, beyond a full-screen picture or two
-    /// less what is held ahead elsewhere, `reserved` bytes.
+    /// Call once no list shown draws what was given up: it is kept from now on, within `Trim`.
     void Release(std::size_t reserved);
+    /// Frees the oldest kept beyond the budget less what is held elsewhere, `reserved` bytes. Call whenever that grows.
+    void Trim(std::size_t reserved);
     /// Makes one of that size ahead, unless one is kept or spare already; true when it did.
     bool MakeSpare(Size size);
 
@@ -35,6 +38,7 @@ private:
     static Size SizeOf(const SdlPointer<SDL_Texture>& texture);
 
     SDL_Renderer* renderer_;
+    std::size_t mostKeptBytes_;
     std::vector<SdlPointer<SDL_Texture>> givenUp_;
     /// Given up, and drawn by no list any more; the oldest first.
     std::vector<SdlPointer<SDL_Texture>> kept_;

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/time.h"
 #include "engine/files/files.h"
 #include "engine/render/painter.h"
+#include "engine/scene/screen.h"
 #include "engine/video/video_stream.h"
 
 namespace engine {
@@ -14,8 +16,6 @@ namespace {
 constexpr int kPageSide = 2048;
 constexpr std::size_t kMostPages = 4;
 constexpr float kLargestInAtlas = 640;
-constexpr int kIdleFrames = 90;
-constexpr std::size_t kMostFilledBytes = 1920 * 1080 * 4;
 
 /// The smallest halving that is enlarged by at most a quarter, so that a page's opening bounce needs no other.
 int LevelFor(const Sprite& sprite, float pixelsPerUnit, int levels) {
@@ -72,14 +72,16 @@ bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     filledBytes_ = 0;
     asked_.clear();
     ++frame_;
-    decoder_.DropUnclaimed();
+    // Only frames drawn count: a run with no window, or a minimised one, holds what it drew before.
+    now_ += Time::UnscaledDelta();
+    decoder_.DropUnclaimed(now_);
     std::erase_if(resting_, [this](const auto& seen) { return seen.second.last < frame_ - 1; });
     for (auto single = singles_.begin(); single != singles_.end();) {
-        const bool idle = frame_ - single->second.lastDrawn > kIdleFrames;
+        const bool idle = now_ - single->second.lastDrawn > kIdleSeconds;
         if (idle) pool_.GiveUp(std::move(single->second.texture));
         single = idle ? singles_.erase(single) : std::next(single);
     }
-    if (video_.texture && frame_ - video_.lastDrawn > kIdleFrames) {
+    if (video_.texture && now_ - video_.lastDrawn > kIdleSeconds) {
         pool_.GiveUp(std::move(video_.texture));
         video_ = {};
     }
@@ -147,11 +149,13 @@ void Textures::Foresee(const PictureAsked& picture) {
     if (const auto levels = LevelsInAtlas(sprite, picture.scale * windowPixelsPerUnit_)) {
         const auto made = small_.find(sprite.index);
         if (made == small_.end() || !made->second[levels->drawn]) decoder_.Foresee(AtlasOrder(sprite, *levels));
-        return;
+    } else {
+        const Vec2 units = picture.restSize == Vec2() ? sprite.size * picture.part.Size() : picture.restSize;
+        const auto [wanted, order] = LargeOrder(sprite, picture.part, units * windowPixelsPerUnit_);
+        if (!MadeFor(wanted).serving) decoder_.Foresee(order);
     }
-    const Vec2 units = picture.restSize == Vec2() ? sprite.size * picture.part.Size() : picture.restSize;
-    const auto [wanted, order] = LargeOrder(sprite, picture.part, units * windowPixelsPerUnit_);
-    if (!MadeFor(wanted).serving) decoder_.Foresee(order);
+    // What is held ahead has grown, so the textures kept give way at once.
+    pool_.Trim(decoder_.AheadBytes());
 }
 
 const TextureRegion* Textures::OfShadowed(const Sprite& sprite, const Sprite& shadow, float opacity,
@@ -213,17 +217,18 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
     // Only what is shown, at the size that it is shown at: less to create, fill and filter.
     const auto [wanted, order] = LargeOrder(sprite, part, restSize);
     const auto drawn = [this](Single& single) -> const TextureRegion& {
-        single.lastDrawn = frame_;
+        single.lastDrawn = now_;
         return single.region;
     };
     const Made made = MadeFor(wanted);
     if (made.serving) return drawn(*made.serving);
     Single& single = singles_[wanted];
-    single.lastDrawn = frame_;
-    // A backdrop's worth a frame, so that a page whose pictures were all decoded ahead does not make the frame of its
+    single.lastDrawn = now_;
+    // A window's worth a frame, so that a page whose pictures were all decoded ahead does not make the frame of its
     // tap long.
+    const Vec2 window = Screen::WindowSize();
     const std::size_t bytes = std::size_t{4} * wanted.width * wanted.height;
-    const bool full = filledBytes_ > 0 && filledBytes_ + bytes > kMostFilledBytes && !waitForPictures_;
+    const bool full = filledBytes_ > 0 && filledBytes_ + bytes > 4 * window.x * window.y && !waitForPictures_;
     auto pictures = full ? std::nullopt : Decoded(order);
     if (!pictures && made.other) return drawn(*made.other);
     if (!pictures) {
@@ -250,13 +255,13 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
 
 const TextureRegion& Textures::OfVideo(const VideoFrame& frame) {
     Single& single = video_;
-    single.lastDrawn = frame_;
+    single.lastDrawn = now_;
     int width = 0;
     int height = 0;
     if (single.texture) SDL_QueryTexture(single.texture.get(), nullptr, nullptr, &width, &height);
     if (width != frame.width || height != frame.height) {
         pool_.GiveUp(std::move(single.texture));
-        single = {.texture = Create(frame.width, frame.height, SDL_PIXELFORMAT_IYUV), .lastDrawn = frame_};
+        single = {.texture = Create(frame.width, frame.height, SDL_PIXELFORMAT_IYUV), .lastDrawn = now_};
         single.region = {.texture = single.texture.get(), .opaque = true, .opaqueMiddle = Painter::kWholeSprite};
     }
     if (std::exchange(single.content, frame.number) != frame.number) {
@@ -307,7 +312,7 @@ bool Textures::EndFrame(bool pageMayOpen) {
 
 void Textures::ReleaseRetired() {
     // Pictures decoded ahead take the place of textures kept for reuse.
-    pool_.Release(decoder_.ForeseenBytes());
+    pool_.Release(decoder_.AheadBytes());
 }
 
 TextureRegion Textures::AddBordered(const Bitmap& bordered) {

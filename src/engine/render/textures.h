@@ -10,6 +10,7 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/picture_asked.h"
+#include "engine/render/picture_budget.h"
 #include "engine/render/picture_decoder.h"
 #include "engine/render/sdl_pointers.h"
 #include "engine/render/sprite.h"
@@ -29,7 +30,8 @@ struct VideoFrame;
 /// backdrop, and a spare atlas page once the last is half full, for that page.
 class Textures {
 public:
-    explicit Textures(SDL_Renderer* renderer) : pool_(renderer) {}
+    explicit Textures(SDL_Renderer* renderer, const PictureBudget& budget = {})
+        : pool_(renderer, budget.keptTextureBytes), decoder_(budget.aheadBytes) {}
 
     /// True when the atlas had grown too large and was emptied, which voids every region handed out so far. With
     /// `waitForPictures`, this frame waits for each picture that it draws, and none is pending.
@@ -63,12 +65,14 @@ public:
     /// or waited for.
     void Foresee(const PictureAsked& picture);
     void ForgetForeseen(PictureDecoder::Drop drop) { decoder_.ForgetForeseen(drop); }
-    std::size_t ForeseenBytes() const { return decoder_.ForeseenBytes(); }
+    std::size_t AheadBytes() const { return decoder_.AheadBytes(); }
 
 private:
     static constexpr int kLevels = 4;
     /// See `OfShadowed`.
     static constexpr int kRestingFrames = 10;
+    /// A large picture that the frames drawn over this long have not drawn gives up its texture.
+    static constexpr double kIdleSeconds = 1.5;
 
     using Levels = std::array<std::optional<TextureRegion>, kLevels>;
     /// The halvings of an atlas picture: the one drawn, and the first decoded.
@@ -94,7 +98,8 @@ private:
         /// Which video frame it holds.
         std::int64_t content = -1;
         std::optional<Coverage> coverage;
-        std::int64_t lastDrawn = 0;
+        /// On the clock of `now_`.
+        double lastDrawn = 0;
     };
     /// A large picture's part at one size.
     struct LargeKey {
@@ -131,6 +136,8 @@ private:
     TexturePool pool_;
     float windowPixelsPerUnit_ = 1;
     std::int64_t frame_ = 0;
+    /// The seconds of the frames drawn, so that lifetimes do not change with the frame rate.
+    double now_ = 0;
     std::vector<SdlPointer<SDL_Texture>> pages_;
     std::vector<Shelf> shelves_;
     int lastPageUsedHeight_ = 0;

@@ -88,7 +88,7 @@ struct Window::Parts {
         : video(options.offscreen),
           window(OpenWindow(options)),
           renderer(OpenRenderer(window.get(), options.offscreen)),
-          scene(renderer.get()) {}
+          scene(renderer.get(), Engine::GetConfig().pictures) {}
 
     glm::ivec2 Pixels() const {
         glm::ivec2 size{};

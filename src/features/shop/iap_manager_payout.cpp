@@ -100,7 +100,10 @@ void IAPManager::StartPaidSpin(const std::string& transactionId) {
 }
 
 bool IAPManager::Credit(const std::string& transactionId, const std::function<void(const Change&)>& credit) {
+    // Refused, it stays pending, and the store reports it again at the next start.
     if (!PlayMgr().SaveTogether(credit, transactionId)) return false;
+    // The store is told at once, for a kill in the next moments would have it report the purchase again.
+    StorageTool::Flush();
     unsaved_.push_back(transactionId);
     CompleteSaved();
     return true;

@@ -126,6 +126,11 @@ void GameIsLandView::AutoShowSevenSign() {
 void GameIsLandView::GreetNewPlayer() {
     // A level that has ended, also in records that a download brought, ends the welcome.
     if (PlayMgr().GetPlayerFirstLevelEnd()) return;
+    // The cloud's copy may yet bring a player who has been welcomed, and no change is made until it is known.
+    if (PlayMgr().IsAwaitingCloud()) {
+        TimerMgr::Instance().AddTimer(*this, TimerName::kGreetAgain, kPauseSeconds, [this] { GreetNewPlayer(); });
+        return;
+    }
     // A start that ended before the gift's gold landed owes it. Players welcomed before the credits had names are owed
     // nothing, since nothing tells whether theirs landed.
     if (StorageTool::IsSavedTogether(kWelcomeChange)) return PayGift(kWelcomeGold);

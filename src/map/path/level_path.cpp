@@ -115,20 +115,22 @@ LevelPath::Pose LevelPath::PoseOn(const GameLevelItem& marker) const {
 // at a time, towards pointing from below, where it hides a marker's own stars. Where no way round is clear, a
 // smaller arrow is.
 LevelPath::Pose LevelPath::PoseRound(Vec2 centre, Vec2 above, const GameLevelItem* own) const {
+    // Measured once for the stop, since each of its poses is tried against every marker.
+    const Rect bounce = arrow_->Get<Rig>().BoundsOver(kArrowClip);
+    const Transform parentToWorld = arrow_->Parent()->WorldTransform();
+    std::vector<Rect> others;
+    for (const Marker& marker : markers_) {
+        if (&*marker != own) others.push_back(ShownBounds(marker->GetNode()));
+    }
+    const auto coversAMarker = [&](const Pose& pose) {
+        const Rect arrow = (parentToWorld * Transform::From(pose.tip, pose.angle, Vec2(pose.size))).Bounds(bounce);
+        return std::ranges::any_of(others, [&](const Rect& shown) { return !arrow.Intersection(shown).IsEmpty(); });
+    };
     for (const float size : {1.f, 0.8f, 0.64f}) {
         for (const float angle : {0.f, -45.f, 45.f, -90.f, 90.f, -135.f, 135.f, 180.f}) {
             const Pose pose{centre + Transform::From({}, angle, Vec2(1)) * above, angle, size};
-            if (!CoversAMarker(pose, own)) return pose;
+            if (!coversAMarker(pose)) return pose;
         }
     }
     return {centre + above};
-}
-
-bool LevelPath::CoversAMarker(const Pose& pose, const GameLevelItem* own) const {
-    const Transform toWorld =
-        arrow_->Parent()->WorldTransform() * Transform::From(pose.tip, pose.angle, Vec2(pose.size));
-    const Rect arrow = toWorld.Bounds(arrow_->Get<Rig>().BoundsOver(kArrowClip));
-    return std::ranges::any_of(markers_, [&](const Marker& marker) {
-        return &*marker != own && !arrow.Intersection(ShownBounds(marker->GetNode())).IsEmpty();
-    });
 }

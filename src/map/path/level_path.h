@@ -47,7 +47,6 @@ private:
     Pose PoseOn(const GameLevelItem& marker) const;
     /// Turned round `centre`, with its tip `above` it when upright, so as to cover no marker but `own`.
     Pose PoseRound(engine::Vec2 centre, engine::Vec2 above, const GameLevelItem* own) const;
-    bool CoversAMarker(const Pose& pose, const GameLevelItem* own) const;
     void HopTo(Pose pose, Action onArrival);
 
     engine::Handle<engine::Node> levelRoot_;

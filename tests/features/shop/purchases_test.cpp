@@ -168,18 +168,26 @@ TEST_F(Purchases, OneThatCannotBeSavedStaysPending) {
     };
     buyOnAFullDisk();
     RestartAndSettle();
-    EXPECT_EQ(Gold(), kCoinsGold) << "Saved at the next start, and not paid again";
+    Tap(kTake);
+    EXPECT_EQ(Gold(), kCoinsGold) << "Paid at the next start, since it never reached the disk, and once";
     EXPECT_EQ(Pending(), 0);
 
     buyOnAFullDisk();
+    const int gold = Gold();
+    Tap(kBuyCoins);
+    Tap(kConfirm);
+    game->Run(1);
+    EXPECT_EQ(Gold(), gold) << "Refused while the journal cannot be written";
     StorageTool::SetWriteFault({});
     PlayMgr().Spend(PropItemType::Gold, 1);
     PlayMgr().SavePlayerGameDataToLocal();
     StorageTool::Flush();
     game->RunFrames(1);
-    EXPECT_EQ(Pending(), 0) << "Completed by the next save that succeeds";
+    EXPECT_EQ(Pending(), 1) << "The first completed by the next save that succeeds";
     RestartAndSettle();
-    EXPECT_EQ(Gold(), 2 * kCoinsGold - 1);
+    Tap(kTake);
+    EXPECT_EQ(Gold(), 3 * kCoinsGold - 1);
+    EXPECT_EQ(Pending(), 0);
 }
 
 }  // namespace

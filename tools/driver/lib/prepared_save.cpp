@@ -22,7 +22,8 @@ void PassTutorial(HeldraPlayerData& player, const Progress& progress) {
 
 template <SaveRecord T>
 void WriteRecord(const T& record) {
-    WriteFileAtomically(StorageTool::PathOf<T>(), nrbf::Serialize(record));
+    PosixFiles files;
+    WriteFileAtomically(files, StorageTool::PathOf<T>(), nrbf::Serialize(record));
 }
 
 }  // namespace
@@ -50,4 +51,6 @@ PreparedSave::PreparedSave(const Progress& progress) : player(NewPlayerRecord(""
 void PreparedSave::Write() const {
     WriteRecord(player);
     WriteRecord(game);
+    // Or the next start would give the files what an earlier run saved.
+    PosixFiles().Remove(StorageTool::JournalPath());
 }
