@@ -251,10 +251,20 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
     EXPECT_EQ(held, 0u);
 }
 
+/// As the island reads it from its list.
+PictureAsked ThroughTheList(const PictureAsked& asked) {
+    const std::vector<ForeseenPage> written{
+        {.page = "page", .button = "button", .screen = {1920, 1080}, .pictures = {asked}}};
+    const std::vector<ForeseenPage> read =
+        ReadForeseenPages(std::string(kForeseenColumns) + '\n' + WriteForeseenPages(written));
+    return read.at(0).pictures.at(0);
+}
+
 TEST_F(ForeseenPages, APictureAskedForInOneWindowIsDecodedAheadAsAnotherDrawsIt) {
     const Sprite* close = Sprite::Find("GUI/Atlas/Common/btn_close");
     const Sprite* sea = Sprite::Find("GUI/Atlas/GameBackGround/sea_1");
-    ASSERT_TRUE(close && sea);
+    const Sprite* stall = Sprite::Find("GUI/Atlas/GameShop/img_shop_stall");
+    ASSERT_TRUE(close && sea && stall);
     const struct {
         const Sprite* sprite;
         Rect part;
@@ -263,6 +273,8 @@ TEST_F(ForeseenPages, APictureAskedForInOneWindowIsDecodedAheadAsAnotherDrawsIt)
         {close, Painter::kWholeSprite, {}},
         // A large picture's part, at the size that it was drawn.
         {sea, {{0.1f, 0.1f}, {0.9f, 0.9f}}, {1500, 800}},
+        // A backdrop wider than the screen, whose edges fall a hair short of a pixel's.
+        {stall, {{5.f / 42, 0.125f}, {37.f / 42, 0.875f}}, {1920, 1080}},
     };
     for (const auto& [sprite, part, restUnits] : cases) {
         PictureAsked asked;
@@ -271,7 +283,7 @@ TEST_F(ForeseenPages, APictureAskedForInOneWindowIsDecodedAheadAsAnotherDrawsIt)
             first.BeginFrame(1, true);
             first.OfSprite(*sprite, 1.25f, part, restUnits);
             ASSERT_EQ(first.Asked().size(), 1u);
-            asked = first.Asked().front();
+            asked = ThroughTheList(first.Asked().front());
         }
         // In a window of twice the pixels a unit, what that one draws it with is what was decoded ahead.
         Textures textures(renderer_.get(), kPagesBudget);

@@ -39,9 +39,15 @@ std::vector<float> NumbersOf(std::string_view text, std::size_t count, std::stri
     return numbers;
 }
 
+/// The shortest text that reads back as the very number: a part's edge rounded a hair past a pixel's would take in
+/// one pixel more, and so be decoded as a picture that no frame draws.
+std::string ExactText(float number) {
+    return fmt::format("{}", number);
+}
+
 std::string NumbersText(std::initializer_list<float> numbers) {
     std::string text;
-    for (const float number : numbers) text += (text.empty() ? "" : " ") + FloatText(number);
+    for (const float number : numbers) text += (text.empty() ? "" : " ") + ExactText(number);
     return text;
 }
 
@@ -82,7 +88,7 @@ std::string WriteForeseenPages(const std::vector<ForeseenPage>& pages) {
             const Rect& part = picture.part;
             text += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\n", page.page, page.button,
                                 NumbersText({page.screen.x, page.screen.y}), picture.sprite->path,
-                                FloatText(picture.scale), NumbersText({part.min.x, part.min.y, part.max.x, part.max.y}),
+                                ExactText(picture.scale), NumbersText({part.min.x, part.min.y, part.max.x, part.max.y}),
                                 NumbersText({picture.restSize.x, picture.restSize.y}));
         }
     }
