@@ -195,6 +195,22 @@ TEST_F(SavesAtStartUp, NoChangeIsMadeWhileADownloadMayReplaceItsRecord) {
     EXPECT_TRUE(PlayMgr().GetDailyTask().IsGet);
 }
 
+TEST_F(SavesAtStartUp, ACloudThatNeverAnswersHoldsChangesBackOnlyForAWhile) {
+    PlayEarlier();
+    remove(PlayerFile());
+    remove(StorageTool::JournalPath(config.dataFolder));
+    StartEngine();
+    Outages::Get().Stall(Call::ReadDocument);
+    Launch();
+    const auto credit = [](const Change& change) { PlayMgr().AddPlayerGoldNum(change, 100); };
+    ASSERT_FALSE(PlayMgr().SaveTogether(credit));
+    game->Run(40);
+    const int gold = PlayMgr().GetPlayerGoldNum();
+    EXPECT_TRUE(PlayMgr().SaveTogether(credit));
+    EXPECT_EQ(PlayMgr().GetPlayerGoldNum(), gold + 100);
+    EXPECT_EQ(Outages::Get().Count(Call::WriteDocument), 0) << "the cloud copy is still unknown";
+}
+
 TEST_F(SavesAtStartUp, APlayerFileLostWithNoCloudCopyTakesBackTheStarsOfTheMaps) {
     Prepare({.level = kLevel});
     remove(PlayerFile());

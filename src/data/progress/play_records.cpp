@@ -1,3 +1,8 @@
+#include <memory>
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "core/game_const_config.h"
 #include "core/heldra_center.h"
 #include "core/util/time_util.h"
@@ -9,6 +14,8 @@
 #include "data/storage/storage_tool.h"
 #include "data/util/island_levels.h"
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/core/time.h"
 #include "services/cloud/nimbu_util.h"
 #include "services/zal/zal_config.h"
 
@@ -98,6 +105,27 @@ void GamePlayManager::LoadPlayerGameDataFromLocal() {
     if (!record || gameState_.AwaitsDownload()) DownNimbuMapInfo();
 }
 
+namespace {
+
+/// How long a read of the cloud's copy is waited for before it counts as failed.
+constexpr double kDownloadBound = 30;
+
+/// The first of a download's answers; a later one, or one after the bound, is ignored.
+template <class Handle>
+auto FirstAnswer(std::shared_ptr<bool> isAnswered, Handle handle) {
+    return [isAnswered, handle](auto&&... args) {
+        if (!std::exchange(*isAnswered, true)) handle(std::forward<decltype(args)>(args)...);
+    };
+}
+
+engine::Routine FailAfterBound(std::function<void(const std::string&)> fail) {
+    const double end = engine::Time::UnscaledNow() + kDownloadBound;
+    co_await engine::Until([end] { return engine::Time::UnscaledNow() >= end; });
+    fail("no answer in time");
+}
+
+}  // namespace
+
 template <class Record, class Take>
 void GamePlayManager::Download(std::string_view collection, RecordState& state, bool& isCompleted, Take take) {
     if (playerInfo.UserId.empty()) return;
@@ -120,8 +148,16 @@ void GamePlayManager::Download(std::string_view collection, RecordState& state, 
         }
         TakeDownloads();
     };
-    NimbuUtil::NimbuStore_GetDocumentData<Record>(collection, playerInfo.UserId, engine::WhileAlive(*this, onRecord),
-                                                  engine::WhileAlive(*this, onFailure));
+    // A read that never answers would hold every change back, so it fails after a while, as a failed read does.
+    const auto isAnswered = std::make_shared<bool>(false);
+    const auto onTimeOut = [onFailure, collection = std::string(collection)](const std::string& reason) {
+        engine::LogError(fmt::format("The cloud's copy of {} is not waited for any more: {}", collection, reason));
+        onFailure(reason);
+    };
+    engine::StartRoutine(*this, FailAfterBound(FirstAnswer(isAnswered, onTimeOut)));
+    NimbuUtil::NimbuStore_GetDocumentData<Record>(collection, playerInfo.UserId,
+                                                  engine::WhileAlive(*this, FirstAnswer(isAnswered, onRecord)),
+                                                  engine::WhileAlive(*this, FirstAnswer(isAnswered, onFailure)));
 }
 
 void GamePlayManager::TakeDownloads() {

@@ -113,6 +113,12 @@ bool SaveJournal::IsOnDisk(std::string_view name) {
     return writer_.Durable()->HasName(name);
 }
 
+void SaveJournal::Forget(std::string_view prefix) {
+    auto names = std::make_shared<std::vector<std::string>>(*latest_.names);
+    std::erase_if(*names, [&](const std::string& name) { return name.starts_with(prefix); });
+    latest_.names = std::move(names);
+}
+
 void SaveJournal::UseFiles(std::shared_ptr<FileLayer> files) {
     files_ = files;
     writer_.UseFiles(std::move(files));

@@ -34,7 +34,10 @@ public:
     /// The names and records of an older version's notes, taken in one snapshot that is waited for. Returns whether
     /// it is on disk.
     bool TakeOver(const std::vector<std::string>& names, std::array<std::optional<std::string>, kRecordCount> records);
-    /// Whether a change of that name was made, in this run or an earlier one.
+    /// Forgets the names that begin with `prefix`, from the next snapshot on: those of changes that can no more be
+    /// asked for again.
+    void Forget(std::string_view prefix);
+    /// Whether a change of that name was made, in this run or an earlier one, and not forgotten since.
     bool IsMade(std::string_view name) const;
     /// Whether it was made and is in a synced journal record.
     bool IsOnDisk(std::string_view name);
