@@ -18,13 +18,14 @@ using Outcome = GameResultData::GameResultType;
 
 /// An end of the selected level, as the round leaves it: a win is recorded before its pages show.
 std::shared_ptr<GameResultData> ResultOf(Outcome outcome) {
-    auto result = std::make_shared<GameResultData>(GameResultData{.GameResult = outcome,
-                                                                  .EnterResult = GameResultData::GameEnter::gameView,
-                                                                  .StarNum = outcome == Outcome::win ? 2 : 0,
-                                                                  .desList = {{"Combo Bonus", 120}, {"牌型金币", 70}},
-                                                                  .mapId = PlayMgr().selectMapId,
-                                                                  .levelId = PlayMgr().selectLevelId,
-                                                                  .changeName = StartLevelEnd(PlayMgr().selectLevelId)});
+    auto result =
+        std::make_shared<GameResultData>(GameResultData{.GameResult = outcome,
+                                                        .EnterResult = GameResultData::GameEnter::gameView,
+                                                        .StarNum = outcome == Outcome::win ? 2 : 0,
+                                                        .desList = {{"Combo Bonus", 120}, {"牌型金币", 70}},
+                                                        .mapId = PlayMgr().selectMapId,
+                                                        .levelId = PlayMgr().selectLevelId,
+                                                        .changeName = StartLevelEnd(PlayMgr().selectLevelId)});
     if (outcome == Outcome::win) RecordWin(*result, 0);
     return result;
 }
