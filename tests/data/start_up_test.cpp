@@ -211,6 +211,26 @@ TEST_F(SavesAtStartUp, ACloudThatNeverAnswersHoldsChangesBackOnlyForAWhile) {
     EXPECT_EQ(Outages::Get().Count(Call::WriteDocument), 0) << "the cloud copy is still unknown";
 }
 
+TEST_F(SavesAtStartUp, DownloadsThatComeWhileTheJournalFailsAreTakenBeforeTheNextChange) {
+    PlayEarlier();
+    LoseFiles();
+    StartEngine();
+    Outages::Get().Delay(Call::ReadDocument, 5);
+    Launch();
+    StorageTool::SetWriteFault([](WriteStep) { return ENOSPC; });
+    PlayMgr().SetPlayerName("Ann");
+    StorageTool::Flush();
+    game->Run(10);
+    EXPECT_EQ(Outages::Get().Count(Call::WriteDocument), 0) << "the cloud copy is not taken yet";
+
+    StorageTool::SetWriteFault([](WriteStep) { return 0; });
+    const auto credit = [](const Change& change) { PlayMgr().AddPlayerGoldNum(change, 100); };
+    ASSERT_TRUE(game->RunUntil([&] { return PlayMgr().SaveTogether(credit); }));
+    ExpectEarlierProgress(kGold + 100, PlayMgr().selectMapId);
+    RestartFromTheCloud();
+    ExpectEarlierProgress(kGold + 100);
+}
+
 TEST_F(SavesAtStartUp, APlayerFileLostWithNoCloudCopyTakesBackTheStarsOfTheMaps) {
     Prepare({.level = kLevel});
     remove(PlayerFile());

@@ -135,8 +135,11 @@ void GamePlayManager::Download(std::string_view collection, RecordState& state, 
         --state.downloadsUnderWay;
         if (!isOvertaken()) {
             ++state.downloadsTaken;
-            state.isCloudKnown = true;
-            downloaded_[std::is_same_v<Record, HeldraPlayerData> ? 0 : 1] = [take, record]() { take(record); };
+            // Known once taken: until then nothing may be uploaded over it.
+            downloaded_[std::is_same_v<Record, HeldraPlayerData> ? 0 : 1] = [&state, take, record]() {
+                state.isCloudKnown = true;
+                take(record);
+            };
         }
         TakeDownloads();
     };
@@ -165,13 +168,15 @@ void GamePlayManager::TakeDownloads() {
     const auto takes = std::exchange(downloaded_, {});
     if (!takes[0] && !takes[1]) return;
     // Both records are replaced in one change, and no change has been made since the start that they could undo.
-    SaveTogether([&](const Change&) {
+    // If the journal refuses it, they wait for the next change, which takes them first.
+    const bool isTaken = SaveTogether([&](const Change&) {
         KeepingSelection([&] {
             for (const auto& take : takes) {
                 if (take) take();
             }
         });
     });
+    if (!isTaken) downloaded_ = takes;
 }
 
 void GamePlayManager::DownNimbuPlayerInfo() {
@@ -274,6 +279,10 @@ bool GamePlayManager::SaveTogether(const std::function<void(const Change&)>& cha
     if (IsAwaitingCloud()) {
         engine::LogWarning("A change waits for the cloud's copy of the records");
         return false;
+    }
+    if (downloaded_[0] || downloaded_[1]) {
+        TakeDownloads();
+        if (downloaded_[0] || downloaded_[1]) return false;
     }
     isSavingTogether_ = true;
     const bool isMade = StorageTool::SaveTogether(run, name);
