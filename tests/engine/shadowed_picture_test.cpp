@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,8 +12,11 @@
 #include "engine/render/glyphs.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture_decoder.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/textures.h"
+#include "engine/scene/drawing_order.h"
+#include "engine/widgets/image.h"
 #include "support/painting_test.h"
 
 using namespace engine;
@@ -40,6 +46,22 @@ TEST(ShadowedPicture, TheShadowIsEnlargedAsFilteringWouldAndShowsWhereThePicture
     EXPECT_EQ(both.At(3, 0), (Bitmap::Pixel{0, 100, 50, 178}));
 }
 
+/// How a frame draws a card over its shadow.
+struct Look {
+    float opacity = 1;
+    /// Where the card lies; without one, the shadow is drawn alone.
+    std::optional<Vec2> cardAt = Vec2();
+    /// Whether the frame waits for its pictures, as a still one does.
+    bool still = true;
+    /// Whether the frame writes another picture into the atlas first.
+    bool busy = false;
+    float scale = 1;
+    Color tint = kWhite;
+    float alpha = 1;
+    /// Whether the shadow names the card as what lies on it.
+    bool named = true;
+};
+
 class ShadowedPictures : public PaintingTest {
 protected:
     void SetUp() override {
@@ -48,93 +70,113 @@ protected:
         ASSERT_TRUE(shadow);
         // The card's layout: the shadow a little larger all round.
         ASSERT_GT(shadow->size.x, face->size.x);
+        card = &Node::Create("card");
+        shadowImage = &card->AddChild("shadow").Add<Image>();
+        cardImage = &card->AddChild("cardColor").Add<Image>();
+        shadowImage->SetSprite(shadow);
+        cardImage->SetSprite(face);
     }
+    void TearDown() override { card->Destroy(); }
 
-    /// How many rectangles a frame draws for a card over its shadow, as a card's layout draws them.
-    /// A `busy` frame writes another picture into the atlas first.
-    std::size_t Rectangles(float shadowOpacity, std::optional<Vec2> cardAt, bool still, bool busy = false,
-                           float scale = 1) {
+    /// How many rectangles a frame draws for the card over its shadow.
+    std::size_t Rectangles(const Look& look) {
         DrawList list;
         list.Clear();
         list.SetClip({{-1e6f, -1e6f}, {1e6f, 1e6f}});
-        textures.BeginFrame(1, still);
-        if (busy) textures.AddToAtlas(Bitmap(1, 1));
+        textures.BeginFrame(1, look.still);
+        if (look.busy) textures.AddToAtlas(Bitmap(1, 1));
         Painter painter(list, textures, glyphs);
-        painter.transform = Transform::From({}, 0, Vec2(scale));
+        shadowImage->color = kWhite.WithAlpha(look.opacity);
+        shadowImage->under = {"cardBack", look.named ? "cardColor" : "other"};
+        cardImage->color = look.tint;
+        const Transform toWorld = Transform::From({}, 0, Vec2(look.scale));
         const Rect around = Rect::Around({}, shadow->size);
-        painter.DrawSliced(*shadow, around, kWhite.WithAlpha(shadowOpacity), around, true);
-        if (cardAt) {
-            const Rect card = Rect::Around(*cardAt, face->size);
-            painter.DrawSliced(*face, card, kWhite, card);
+        std::vector<PlacedNode> nodes{{.node = &shadowImage->GetNode(),
+                                       .rect = around,
+                                       .toWorld = toWorld,
+                                       .clip = list.Clip(),
+                                       .alpha = look.alpha}};
+        if (look.cardAt) {
+            nodes.push_back({.node = &cardImage->GetNode(),
+                             .rect = Rect::Around(*look.cardAt, face->size),
+                             .toWorld = toWorld,
+                             .clip = list.Clip(),
+                             .alpha = look.alpha});
         }
-        painter.DrawWaiting();
+        DrawNodes(nodes, painter);
         textures.EndFrame(false);
         if (list.VertexCount() == 6) {
             // One rectangle, where the shadow lies.
             const auto& corners = list.Vertices();
-            EXPECT_EQ(Vec2(corners[0].position.x, corners[0].position.y),
-                      list.ToWindow(painter.transform * around.min));
-            EXPECT_EQ(Vec2(corners[2].position.x, corners[2].position.y),
-                      list.ToWindow(painter.transform * around.max));
+            EXPECT_EQ(Vec2(corners[0].position.x, corners[0].position.y), list.ToWindow(toWorld * around.min));
+            EXPECT_EQ(Vec2(corners[2].position.x, corners[2].position.y), list.ToWindow(toWorld * around.max));
         }
         return list.VertexCount() / 6;
     }
 
+    /// Frames drawn until the card and its shadow are one rectangle, or 500; and the most pictures pending in one.
+    std::pair<std::size_t, int> UntilOne(const Look& look) {
+        std::size_t rectangles = 0;
+        int pending = 0;
+        for (int frame = 0; frame < 500 && rectangles != 1; ++frame) {
+            rectangles = Rectangles(look);
+            pending = std::max(pending, textures.Pending());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return {rectangles, pending};
+    }
+
     const Sprite* shadow = nullptr;
+    Node* card = nullptr;
+    Image* shadowImage = nullptr;
+    Image* cardImage = nullptr;
 };
 
 TEST_F(ShadowedPictures, ACardInTheMiddleOfItsShadowIsDrawnWithItAsOneRectangle) {
     constexpr std::size_t kSlices = 8;
     const struct {
-        float opacity;
-        std::optional<Vec2> cardAt;
+        Look look;
         std::size_t rectangles;
     } cases[] = {
-        {1, Vec2(), 1},
-        {0.35f, Vec2(), 1},
-        // Not in the middle, the two are drawn apart: the shadow's slices, then the card.
-        {1, Vec2(5, 0), kSlices + 1},
-        // A shadow with nothing over it is still drawn, once the frame ends.
-        {1, std::nullopt, kSlices},
+        {{}, 1},
+        {{.opacity = 0.35f}, 1},
+        // Otherwise the two are drawn apart: the shadow's slices, then the card.
+        {{.cardAt = Vec2(5, 0)}, kSlices + 1},
+        {{.tint = Color{1, 0.5f, 0.5f, 1}}, kSlices + 1},
+        {{.named = false}, kSlices + 1},
+        // Seen through, the shadow's middle shows under the card.
+        {{.alpha = 0.5f}, kSlices + 2},
+        // A shadow with nothing over it is drawn all the same.
+        {{.cardAt = std::nullopt}, kSlices},
     };
-    for (const auto& [opacity, cardAt, rectangles] : cases) {
-        EXPECT_EQ(Rectangles(opacity, cardAt, true), rectangles) << opacity << ' ' << cardAt.has_value();
+    for (const auto& [look, rectangles] : cases) {
+        EXPECT_EQ(Rectangles(look), rectangles)
+            << look.opacity << ' ' << look.cardAt.has_value() << ' ' << look.named << ' ' << look.alpha;
     }
 }
 
 TEST_F(ShadowedPictures, AFadingShadowIsDrawnApartUntilItHasKeptItsOpacityInAQuietFrame) {
     // Both decoded already, as they are once a card has been dealt.
-    Rectangles(0.1f, Vec2(5, 0), true);
+    Rectangles({.opacity = 0.1f, .cardAt = Vec2(5, 0)});
     for (int frame = 0; frame < 20; ++frame) {
-        ASSERT_EQ(Rectangles(0.3f + 0.02f * frame, Vec2(), false), 9u) << frame;
+        ASSERT_EQ(Rectangles({.opacity = 0.3f + 0.02f * frame, .still = false}), 9u) << frame;
     }
     // Nothing was made for the steps of the fade.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(Rectangles(0.3f, Vec2(), false), 9u);
+    EXPECT_EQ(Rectangles({.opacity = 0.3f, .still = false}), 9u);
     // Nor while every frame writes other pictures into the atlas, as a deal's do.
     for (int frame = 0; frame < 40; ++frame) {
-        ASSERT_EQ(Rectangles(0.8f, Vec2(), false, true), 9u) << frame;
+        ASSERT_EQ(Rectangles({.opacity = 0.8f, .still = false, .busy = true}), 9u) << frame;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::size_t rectangles = 9;
-    for (int frame = 0; frame < 500 && rectangles != 1; ++frame) {
-        rectangles = Rectangles(0.8f, Vec2(), false);
-        // Never pending: while the one picture is made, the two are drawn as before.
-        EXPECT_EQ(textures.Pending(), 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_EQ(rectangles, 1u);
+    // Never pending: while the one picture is made, the two are drawn as before.
+    EXPECT_EQ(UntilOne({.opacity = 0.8f, .still = false}), std::pair(std::size_t{1}, 0));
 }
 
 TEST_F(ShadowedPictures, ACardAtRestDrawnSmallerGetsThatHalvingOfTheOnePictureToo) {
-    ASSERT_EQ(Rectangles(1, Vec2(), true), 1u);
+    ASSERT_EQ(Rectangles({}), 1u);
     // Only the halving drawn was made; a smaller one is made when it is drawn, meanwhile the two apart.
-    std::size_t rectangles = 9;
-    for (int frame = 0; frame < 500 && rectangles != 1; ++frame) {
-        rectangles = Rectangles(1, Vec2(), false, false, 0.5f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_EQ(rectangles, 1u);
+    EXPECT_EQ(UntilOne({.still = false, .scale = 0.5f}).first, 1u);
 }
 
 TEST_F(ShadowedPictures, TheOnePictureIsTheShadowsSizeWithTheCardInItsMiddle) {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/foresight.h"
-#include "engine/render/glyphs.h"
+#include "engine/render/painter.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/scene/screen.h"
@@ -206,30 +206,24 @@ using ForeseenPages = BakedPictures;
 
 TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
     Textures& textures = textures_;
-    Glyphs glyphs(textures);
     Foresight foresight;
     const auto frame = [&](bool quiet) {
         textures.BeginFrame(1, false);
-        foresight.Update(textures, glyphs, quiet);
+        foresight.Update(textures, quiet);
         return textures.AheadBytes();
     };
+    const Sprite* close = Sprite::Find("GUI/Atlas/Common/btn_close");
+    const Sprite* stall = Sprite::Find("GUI/Atlas/GameShop/img_shop_stall");
+    ASSERT_TRUE(close && stall);
 
     Node& island = Node::Create("island");
-    ForeseePages(island, {{"GUI/Pattros/UIPattros/GameSettingView"}, {"GUI/Pattros/UIPattros/GameShopView"}});
+    ForeseePages(island, {{.page = "GameSettingView", .pictures = {{close}}},
+                          {.page = "GameShopView", .pictures = {{.sprite = stall, .restSize = {1920, 1080}}}}});
     EXPECT_TRUE(PagesMayOpen());
     EXPECT_EQ(frame(false), 0u) << "a busy frame foresees nothing";
-    // A layout not loaded yet is read on another thread, its tree made in a quiet frame and drawn in the next.
-    const auto firstRead = [&](std::size_t before) {
-        std::size_t bytes = before;
-        for (int rest = 0; rest < 2000 && bytes == before; ++rest) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            bytes = frame(true);
-        }
-        return bytes;
-    };
-    const std::size_t settings = firstRead(0);
+    const std::size_t settings = frame(true);
     EXPECT_GT(settings, 0u);
-    const std::size_t both = firstRead(settings);
+    const std::size_t both = frame(true);
     EXPECT_GT(both, settings) << "a page at a time";
     // Taken, as when the pages have opened, they are foreseen again after a while.
     textures.ForgetForeseen(PictureDecoder::Drop::Now);
@@ -257,46 +251,79 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
     EXPECT_EQ(held, 0u);
 }
 
-TEST_F(ForeseenPages, AlsoDecodeWhatTheirCodeShowsThoughTheirLayoutsHideOrLackIt) {
-    Node& island = Node::Create("island");
-    const auto foreseenBytes = [&](std::vector<ShownByCode> shown, std::string page = "GameMapView") {
-        Textures textures(renderer_.get(), kPagesBudget);
-        Glyphs glyphs(textures);
-        Foresight foresight;
-        ForeseePages(island, {{"GUI/Pattros/UIPattros/" + page, std::move(shown)}});
-        for (int rest = 0; rest < 2000 && textures.AheadBytes() == 0; ++rest) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            textures.BeginFrame(1, false);
-            foresight.Update(textures, glyphs, true);
-        }
-        return textures.AheadBytes();
+TEST_F(ForeseenPages, APictureAskedForInOneWindowIsDecodedAheadAsAnotherDrawsIt) {
+    const Sprite* close = Sprite::Find("GUI/Atlas/Common/btn_close");
+    const Sprite* sea = Sprite::Find("GUI/Atlas/GameBackGround/sea_1");
+    ASSERT_TRUE(close && sea);
+    const struct {
+        const Sprite* sprite;
+        Rect part;
+        Vec2 restUnits;
+    } cases[] = {
+        {close, Painter::kWholeSprite, {}},
+        // A large picture's part, at the size that it was drawn.
+        {sea, {{0.1f, 0.1f}, {0.9f, 0.9f}}, {1500, 800}},
     };
-    const Sprite* tile = Sprite::Find("GUI/Atlas/GameAllIsland/tile_1");
-    ASSERT_NE(tile, nullptr);
+    for (const auto& [sprite, part, restUnits] : cases) {
+        PictureAsked asked;
+        {
+            Textures first(renderer_.get());
+            first.BeginFrame(1, true);
+            first.OfSprite(*sprite, 1.25f, part, restUnits);
+            ASSERT_EQ(first.Asked().size(), 1u);
+            asked = first.Asked().front();
+        }
+        // In a window of twice the pixels a unit, what that one draws it with is what was decoded ahead.
+        Textures textures(renderer_.get(), kPagesBudget);
+        textures.BeginFrame(2, false);
+        textures.Foresee(asked);
+        EXPECT_GT(textures.AheadBytes(), 0u) << sprite->path;
+        TextureRegion region;
+        for (int frame = 0; frame < 500 && !region.texture; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            textures.BeginFrame(2, false);
+            region = textures.OfSprite(*sprite, 2.5f, part, restUnits * 2.f);
+        }
+        EXPECT_NE(region.texture, nullptr) << sprite->path;
+        EXPECT_EQ(textures.AheadBytes(), 0u) << sprite->path << " was taken as it was foreseen";
+        // Made, it is not decoded ahead again.
+        textures.Foresee(asked);
+        EXPECT_EQ(textures.AheadBytes(), 0u) << sprite->path;
+    }
+}
 
-    // The map's tile is a hidden pattern, which its code copies for each island and gives the island's picture.
-    const std::size_t layout = foreseenBytes({});
-    EXPECT_GT(layout, 0u);
-    const std::size_t pattern = foreseenBytes({{"islandItem"}});
-    EXPECT_GT(pattern, layout);
-    EXPECT_GT(foreseenBytes({{"islandItem"}, {"islandItem/islandIcon", tile}}), pattern);
-    // What the layout lacks is a fault of the page's, and foresees nothing.
-    EXPECT_EQ(foreseenBytes({{"islandItem/none", tile}}), layout);
-    // Particles, which are born only once their page plays, as the sparkles on the shop's large card.
-    const std::size_t shop = foreseenBytes({}, "GameShopView");
-    EXPECT_GT(foreseenBytes({{"AdaptScreen/CenterArea/bigItem/topInfo/sparkles"}}, "GameShopView"), shop);
+TEST_F(ForeseenPages, ThoseListedAreTheOnesOfTheNearestShapeWhoseButtonShows) {
+    Node& island = Node::Create("island");
+    island.AddChild("shop");
+    island.AddChild("wheel").SetActive(false);
+    std::vector<ForeseenPage> listed;
+    for (const Vec2 screen : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1920, 1440)}) {
+        for (const char* button : {"shop", "wheel", "gone"}) listed.push_back({.button = button, .screen = screen});
+    }
+    const struct {
+        Vec2 screen, listedFor;
+    } cases[] = {
+        {{1920, 1080}, {1920, 1080}}, {{1920, 1200}, {1920, 1080}}, {{2200, 1080}, {2400, 1080}},
+        {{3000, 1080}, {2400, 1080}}, {{1920, 1400}, {1920, 1440}}, {{1920, 2400}, {1920, 1440}},
+    };
+    for (const auto& [screen, listedFor] : cases) {
+        const std::vector<ForeseenPage> pages = PagesFor(island, listed, screen);
+        ASSERT_EQ(pages.size(), 1u) << screen.x << 'x' << screen.y;
+        EXPECT_EQ(pages[0].button, "shop");
+        EXPECT_EQ(pages[0].screen, listedFor) << screen.x << 'x' << screen.y;
+    }
+    EXPECT_TRUE(PagesFor(island, {}, {1920, 1080}).empty());
     island.Destroy();
 }
 
 TEST_F(ForeseenPages, AnIslandWithNoButtonShowingForeseesNothingHoweverLongItRests) {
-    Glyphs glyphs(textures_);
     Foresight foresight;
     Node& island = Node::Create("island");
     ForeseePages(island, {});
     EXPECT_FALSE(PagesMayOpen());
     for (int frame = 0; frame < 300; ++frame) {
         textures_.BeginFrame(1, false);
-        foresight.Update(textures_, glyphs, true);
+        foresight.Update(textures_, true);
     }
     EXPECT_EQ(textures_.AheadBytes(), 0u);
 }

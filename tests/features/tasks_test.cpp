@@ -1,9 +1,6 @@
 #include <fmt/format.h>
 
-#include "engine/widgets/image.h"
-#include "engine/widgets/text.h"
 #include "features/live_features_test.h"
-#include "features/tasks/game_task_view.h"
 #include "map/island/game_island_view.h"
 #include "map/path/game_level_item.h"
 #include "ui/page_mgr.h"
@@ -40,21 +37,6 @@ TEST_F(DailyTasks, ADayPassesOnlyWhenTheLocalDateIsLater) {
         EXPECT_EQ(TaskMgr().CheckPassDay(GameTaskManager::TimeRewardType::daily), stored.hasPassed)
             << stored.year << '-' << stored.month << '-' << stored.day;
         EXPECT_FALSE(TaskMgr().CheckPassDay(GameTaskManager::TimeRewardType::sevenSign));
-    }
-}
-
-TEST_F(DailyTasks, NameAheadTheRowsAndRewardPicturesThatThePageShows) {
-    LaunchAt(kPlayer);
-    const std::vector<engine::ShownByCode> named = GameTaskView::ShownByCode();
-    OpenTasks();
-    const engine::Node& page = game->At("GameTaskView");
-    for (const engine::ShownByCode& each : named) EXPECT_TRUE(page.Find(each.node)) << each.node;
-    const auto& rows = game->At("GameTaskView/PanelArea/backGround/taskPanel/taskScroll/Viewport/Content").Children();
-    ASSERT_FALSE(rows.empty());
-    for (const engine::Node* row : rows) {
-        const engine::Sprite* reward = row->Get<engine::Image>("rewardBack/rewardIcon").GetSprite();
-        EXPECT_TRUE(std::ranges::any_of(named, [&](const auto& each) { return each.sprite == reward; }))
-            << row->Get<engine::Text>("rewardDes").GetText();
     }
 }
 

@@ -34,7 +34,6 @@ public:
             if (Graphic* graphic = component->IsEnabled() ? component->AsGraphic() : nullptr)
                 graphic->Draw(painter, rect);
         }
-        painter.DrawWaiting();
         if (list_.Vertices().empty()) return {};
         Vec2 low(1e9f), high(-1e9f);
         for (const SDL_Vertex& vertex : list_.Vertices()) {

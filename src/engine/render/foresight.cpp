@@ -1,19 +1,22 @@
 #include "engine/render/foresight.h"
 
-#include <chrono>
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <utility>
 
-#include "engine/anim/particles.h"
-#include "engine/anim/rig.h"
+#include <fmt/format.h>
+
 #include "engine/core/global.h"
 #include "engine/core/handle.h"
 #include "engine/core/log.h"
-#include "engine/layout/layout.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/painter.h"
+#include "engine/core/strings.h"
+#include "engine/files/files.h"
+#include "engine/layout/attributes.h"
+#include "engine/render/sprite.h"
 #include "engine/render/textures.h"
+#include "engine/scene/node.h"
 #include "engine/scene/screen.h"
-#include "engine/widgets/image.h"
 
 namespace engine {
 namespace {
@@ -24,55 +27,94 @@ struct ForeseenPages {
     int generation = 0;
 };
 
-/// Only pictures: text would be laid out into the atlas.
-bool DrawsPicturesOnly(const Component& component) {
-    return dynamic_cast<const Image*>(&component) || dynamic_cast<const Rig*>(&component) ||
-           dynamic_cast<const Particles*>(&component);
-}
+/// The lists read so far, by file.
+using ReadLists = std::map<std::string, std::vector<ForeseenPage>, std::less<>>;
 
-/// Draws a layout's tree as it is placed at rest, without what its page's code changes.
-void DrawAtRest(const Node& node, const Rect& rect, const Transform& toWorld, Painter& painter) {
-    for (const auto& component : node.Components()) {
-        Graphic* graphic = component->IsEnabled() ? component->AsGraphic() : nullptr;
-        if (!graphic || !DrawsPicturesOnly(*component)) continue;
-        painter.transform = toWorld;
-        painter.blend = graphic->blend;
-        // Particles are born only once their page plays.
-        const auto* particles = dynamic_cast<const Particles*>(graphic);
-        Guarded([&] { particles ? particles->DrawLargest(painter) : graphic->Draw(painter, rect); });
+std::vector<float> NumbersOf(std::string_view text, std::size_t count, std::string_view line) {
+    std::vector<float> numbers;
+    for (const std::string_view word : Words(text)) {
+        if (const auto number = Parse<float>(word)) numbers.push_back(*number);
     }
-    for (const auto& child : node.OwnedChildren()) {
-        if (!child->IsActiveSelf()) continue;
-        const auto [childRect, toParent] = child->PlaceIn(rect);
-        DrawAtRest(*child, childRect, toWorld * toParent, painter);
-    }
+    if (numbers.size() != count) throw AssetError(fmt::format("A list of pages foreseen cannot read: {}", line));
+    return numbers;
 }
 
-/// Where the layout places `node` at rest, with its root on `screen`.
-std::pair<Rect, Transform> PlacedAtRest(const Node& node, const Rect& screen) {
-    if (!node.Parent()) return node.PlaceIn(screen);
-    const auto [parentRect, toScreen] = PlacedAtRest(*node.Parent(), screen);
-    const auto [rect, toParent] = node.PlaceIn(parentRect);
-    return {rect, toScreen * toParent};
+std::string NumbersText(std::initializer_list<float> numbers) {
+    std::string text;
+    for (const float number : numbers) text += (text.empty() ? "" : " ") + FloatText(number);
+    return text;
 }
 
-void DrawShown(const Node& root, const ShownByCode& shown, const Rect& screen, Painter& painter) {
-    const Node* node = root.Find(shown.node);
-    if (!node) return LogError("A page foresees " + shown.node + ", which its layout lacks");
-    const auto [rect, toScreen] = PlacedAtRest(*node, screen);
-    if (!shown.sprite) return DrawAtRest(*node, rect, toScreen, painter);
-    const Image* image = node->TryGet<Image>();
-    if (!image) return LogError("A page foresees a picture at " + shown.node + ", which has no image");
-    painter.transform = toScreen;
-    painter.blend = image->blend;
-    Guarded([&] { image->DrawAs(painter, rect, shown.sprite); });
+/// How far apart two shapes are, alike for wider and taller.
+float ShapesApart(Vec2 one, Vec2 other) {
+    return std::abs(std::log((one.x / one.y) / (other.x / other.y)));
 }
 
 }  // namespace
 
+std::vector<ForeseenPage> ReadForeseenPages(std::string_view text) {
+    std::vector<ForeseenPage> pages;
+    for (const std::string_view line : Split(text, '\n')) {
+        if (Trim(line).empty() || line == kForeseenColumns) continue;
+        const std::vector<std::string_view> cells = Split(line, '\t');
+        if (cells.size() != 7) throw AssetError(fmt::format("A list of pages foreseen cannot read: {}", line));
+        const std::vector<float> screen = NumbersOf(cells[2], 2, line);
+        const std::vector<float> part = NumbersOf(cells[5], 4, line);
+        const std::vector<float> rest = NumbersOf(cells[6], 2, line);
+        const float scale = NumbersOf(cells[4], 1, line)[0];
+        ForeseenPage page{
+            .page = std::string(cells[0]), .button = std::string(cells[1]), .screen = {screen[0], screen[1]}};
+        if (pages.empty() || pages.back().page != page.page || pages.back().button != page.button ||
+            pages.back().screen != page.screen) {
+            pages.push_back(std::move(page));
+        }
+        const Sprite* sprite = Sprite::Load(cells[3]);
+        if (!sprite) continue;
+        pages.back().pictures.push_back({sprite, scale, {{part[0], part[1]}, {part[2], part[3]}}, {rest[0], rest[1]}});
+    }
+    return pages;
+}
+
+std::string WriteForeseenPages(const std::vector<ForeseenPage>& pages) {
+    std::string text;
+    for (const ForeseenPage& page : pages) {
+        for (const PictureAsked& picture : page.pictures) {
+            const Rect& part = picture.part;
+            text += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\n", page.page, page.button,
+                                NumbersText({page.screen.x, page.screen.y}), picture.sprite->path,
+                                FloatText(picture.scale), NumbersText({part.min.x, part.min.y, part.max.x, part.max.y}),
+                                NumbersText({picture.restSize.x, picture.restSize.y}));
+        }
+    }
+    return text;
+}
+
 void ForeseePages(const Node& owner, std::vector<ForeseenPage> pages) {
     ForeseenPages& foreseen = Global<ForeseenPages>();
     foreseen = {.owner = &owner, .pages = std::move(pages), .generation = foreseen.generation + 1};
+}
+
+std::vector<ForeseenPage> PagesFor(const Node& owner, const std::vector<ForeseenPage>& listed, Vec2 screen) {
+    if (listed.empty()) return {};
+    const auto nearest = std::ranges::min_element(
+        listed, {}, [&](const ForeseenPage& page) { return ShapesApart(page.screen, screen); });
+    std::vector<ForeseenPage> pages;
+    for (const ForeseenPage& page : listed) {
+        const Node* button = owner.Find(page.button);
+        if (page.screen == nearest->screen && button && button->IsActive()) pages.push_back(page);
+    }
+    return pages;
+}
+
+void ForeseeListedPages(const Node& owner, std::string_view file) {
+    ReadLists& lists = Global<ReadLists>();
+    auto list = lists.find(file);
+    if (list == lists.end()) {
+        const std::optional<std::string> text = ReadAsset(file);
+        if (!text) ReportMissingAsset(file);
+        list = lists.emplace(std::string(file), text ? ReadForeseenPages(*text) : std::vector<ForeseenPage>{}).first;
+    }
+    ForeseePages(owner, PagesFor(owner, list->second, Screen::Size()));
 }
 
 bool PagesMayOpen() {
@@ -80,7 +122,7 @@ bool PagesMayOpen() {
     return foreseen.owner && foreseen.owner->IsActive() && !foreseen.pages.empty();
 }
 
-void Foresight::Update(Textures& textures, Glyphs& glyphs, bool quiet) {
+void Foresight::Update(Textures& textures, bool quiet) {
     const ForeseenPages& foreseen = Global<ForeseenPages>();
     const bool current = foreseen.owner && foreseen.owner->IsActive();
     const bool renewed = generation_ != foreseen.generation;
@@ -94,43 +136,14 @@ void Foresight::Update(Textures& textures, Glyphs& glyphs, bool quiet) {
         next_ = 0;
     }
     if (!current || !quiet) return;
-    if (read_.valid()) {
-        // Made once read, whichever pages are foreseen by then.
-        if (read_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        auto read = std::move(read_);
-        Layout::Load(readPath_, [&] { return read.get(); });
-        return;
-    }
     if (next_ >= foreseen.pages.size()) {
         // Over again once in a while, for what a page drew and gave up since, or took that another page shares.
         if (++restedFrames_ < kFramesBetweenRounds || foreseen.pages.empty()) return;
         restedFrames_ = 0;
         next_ = 0;
     }
-    const ForeseenPage& page = foreseen.pages[next_];
-    if (!Layout::IsLoaded(page.layout)) {
-        // Reading a layout takes most of a millisecond, and making its tree a few tenths.
-        readPath_ = page.layout;
-        read_ = std::async(std::launch::async, &Layout::Read, readPath_);
-        return;
-    }
     holds_ = true;
-
-    ++next_;
-    const Layout* layout = Layout::Load(page.layout);
-    if (!layout) return;
-    DrawList scratch;
-    scratch.Clear();
-    // Where a page goes is no matter, only the size at which each picture is drawn.
-    scratch.SetClip(Rect::Around({}, Vec2(1e9f)));
-    Painter painter(scratch, textures, glyphs);
-    const Rect screen = Rect::Around({}, Screen::Size());
-    textures.Foresee([&] {
-        const Node& root = layout->Prototype();
-        const auto [rect, toScreen] = root.PlaceIn(screen);
-        DrawAtRest(root, rect, toScreen, painter);
-        for (const ShownByCode& shown : page.shown) DrawShown(root, shown, screen, painter);
-    });
+    for (const PictureAsked& picture : foreseen.pages[next_++].pictures) textures.Foresee(picture);
 }
 
 }  // namespace engine

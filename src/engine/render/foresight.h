@@ -1,54 +1,56 @@
 #pragma once
 
 #include <cstddef>
-#include <future>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "engine/layout/xml.h"
+#include "engine/render/picture_asked.h"
 
 namespace engine {
 
-class Glyphs;
 class Node;
 class Textures;
-struct Sprite;
 
-/// What a page's code shows once it opens, which its layout does not: the tree at `node`, a path in the layout, as it
-/// lies there though it be hidden, as a pattern that the code copies is; or, with a `sprite`, only the node's image,
-/// drawn with that sprite.
-struct ShownByCode {
-    std::string node;
-    const Sprite* sprite = nullptr;
-};
-
-/// A page that can be opened: its layout, and what its code shows in it, the first to show first.
+/// A page that a button opens, and the pictures that it draws once at rest, on a screen of one size.
 struct ForeseenPage {
-    std::string layout;
-    std::vector<ShownByCode> shown;
+    std::string page;
+    /// Its path under the page that shows it.
+    std::string button;
+    /// In units.
+    Vec2 screen{};
+    std::vector<PictureAsked> pictures;
+    bool operator==(const ForeseenPage&) const = default;
 };
+
+/// A list of such pages, one picture a line, as a tool writes it from the pages as they draw, under a line that names
+/// the columns. Throws `AssetError` on a line it cannot read; a sprite that is not there is a fault, and left out.
+std::vector<ForeseenPage> ReadForeseenPages(std::string_view text);
+/// The lines of the pictures, without that of the columns.
+std::string WriteForeseenPages(const std::vector<ForeseenPage>& pages);
+inline constexpr std::string_view kForeseenColumns = "page\tbutton\tscreen\tsprite\tscale\tpart\trest";
 
 /// Pages that `owner` can open. While `owner` is active, their pictures are decoded ahead, a page at a time in frames
 /// with nothing else to do, and kept, so that each page shows at once when it opens; and again a while after the last,
 /// for what has been drawn and given up since. Replaces what was foreseen before.
 void ForeseePages(const Node& owner, std::vector<ForeseenPage> pages);
+/// Those of `listed` whose button shows under `owner`, as they were drawn on the screen nearest in shape to `screen`.
+std::vector<ForeseenPage> PagesFor(const Node& owner, const std::vector<ForeseenPage>& listed, Vec2 screen);
+/// `ForeseePages` with `PagesFor` this screen of the list in the asset `file`.
+void ForeseeListedPages(const Node& owner, std::string_view file);
 /// Whether pages are foreseen and their owner shows, so that a tap may open one.
 bool PagesMayOpen();
 
 /// The renderer's side of `ForeseePages`.
 class Foresight {
 public:
-    /// Call once a frame. Draws the next page foreseen for `textures` to decode ahead when the frame is `quiet`, and
-    /// forgets what was decoded ahead once its owner is gone or has foreseen other pages. A page's layout that is not
-    /// loaded yet is read on another thread first, and its tree made in a quiet frame of its own.
-    void Update(Textures& textures, Glyphs& glyphs, bool quiet);
+    /// Call once a frame. Asks `textures` to decode the next page foreseen ahead when the frame is `quiet`, and
+    /// forgets what was decoded ahead once its owner is gone or has foreseen other pages.
+    void Update(Textures& textures, bool quiet);
 
 private:
     static constexpr int kFramesBetweenRounds = 120;
 
-    std::string readPath_;
-    std::future<std::optional<XmlElement>> read_;
     int generation_ = 0;
     std::size_t next_ = 0;
     int restedFrames_ = 0;

@@ -1,9 +1,8 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <tuple>
-#include <utility>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
@@ -42,7 +41,6 @@ const TextureRegion& Painter::RegionOf(const Sprite* sprite, float stretch, cons
 }
 
 void Painter::DrawSprite(const Sprite* sprite, const Rect& rect, Color color, const Rect& part) {
-    DrawWaiting();
     if (color.a <= 0 || list_.IsClippedAway(transform.Bounds(rect))) return;
     const Vec2 stretch = sprite ? rect.Size() / (sprite->size * part.Size()) : Vec2(1);
     const Vec2 restSize = rect.Size() * list_.PixelsPerUnit();
@@ -50,49 +48,7 @@ void Painter::DrawSprite(const Sprite* sprite, const Rect& rect, Color color, co
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible, bool hollow) {
-    if (DrawnWithShadow(sprite, rect, color, visible)) return;
-    DrawWaiting();
     if (color.a <= 0 || list_.IsClippedAway(transform.Bounds(visible))) return;
-    // Its slices are then the picture as it is.
-    if (hollow && visible == rect && Near(rect.Size(), sprite.size) && color.WithAlpha(1) == kWhite) {
-        waiting_ = Shadow{&sprite, rect, color, transform, alpha, brightness, blend, list_.Clip()};
-        return;
-    }
-    DrawSlices(sprite, rect, color, visible, hollow);
-}
-
-bool Painter::DrawnWithShadow(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible) {
-    if (!waiting_ || color != kWhite || visible != rect ||
-        sprite.slices.left + sprite.slices.right + sprite.slices.top + sprite.slices.bottom > 0) {
-        return false;
-    }
-    const Shadow& shadow = *waiting_;
-    const bool sameState = std::tie(shadow.transform, shadow.alpha, shadow.brightness, shadow.blend, shadow.clip) ==
-                           std::tie(transform, alpha, brightness, blend, list_.Clip());
-    if (!sameState || !Near(rect.Size(), sprite.size) || !Near(rect.Centre(), shadow.rect.Centre())) return false;
-    const TextureRegion* both = textures_.OfShadowed(sprite, *shadow.sprite, shadow.color.a, PixelsPerUnit());
-    if (!both) return false;
-    const Rect around = std::exchange(waiting_, std::nullopt)->rect;
-    DrawRegion(*both, around, kWhite, kWhite);
-    return true;
-}
-
-void Painter::DrawWaiting() {
-    if (!waiting_) return;
-    const Shadow shadow = *std::exchange(waiting_, std::nullopt);
-    // As it would have been drawn at its turn.
-    Painter then(list_, textures_, glyphs_);
-    then.transform = shadow.transform;
-    then.alpha = shadow.alpha;
-    then.brightness = shadow.brightness;
-    then.blend = shadow.blend;
-    const Rect clip = list_.Clip();
-    list_.SetClip(shadow.clip);
-    then.DrawSlices(*shadow.sprite, shadow.rect, shadow.color, shadow.rect, true);
-    list_.SetClip(clip);
-}
-
-void Painter::DrawSlices(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible, bool hollow) {
     const Insets& slices = sprite.slices;
     const Vec2 borders(slices.left + slices.right, slices.top + slices.bottom);
     // Borders that do not fit shrink on both axes alike, so that round ends stay round.
@@ -121,13 +77,19 @@ void Painter::DrawSlices(const Sprite& sprite, const Rect& rect, Color color, co
     }
 }
 
+bool Painter::DrawOverShadow(const Sprite& picture, const Sprite& shadow, const Rect& rect, float opacity) {
+    if (list_.IsClippedAway(transform.Bounds(rect))) return true;
+    const TextureRegion* both = textures_.OfShadowed(picture, shadow, opacity, PixelsPerUnit());
+    if (!both) return false;
+    DrawRegion(*both, rect, kWhite, kWhite);
+    return true;
+}
+
 void Painter::DrawMesh(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> triangles) {
-    DrawWaiting();
     DrawMesh(RegionOf(sprite, 1), vertices, triangles);
 }
 
 void Painter::DrawRegion(const TextureRegion& region, const Rect& rect, Color top, Color bottom, const Rect& part) {
-    DrawWaiting();
     const bool upright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
     if (region.coverage && upright && top == bottom) return DrawBySquares(region, rect, top, part);
     DrawQuad(region, rect, top, bottom, part);
@@ -186,6 +148,10 @@ void Painter::SetClip(const Rect& worldRect) {
     list_.SetClip(worldRect);
 }
 
+const Rect& Painter::Clip() const {
+    return list_.Clip();
+}
+
 bool Painter::PixelForPixel(const TextureRegion& region, const Rect& rect, const Rect& part) const {
     if (region.texels == Vec2()) return false;
     const Vec2 corner = list_.ToWindow(transform * rect.min);
@@ -204,7 +170,6 @@ bool Painter::PixelForPixel(const TextureRegion& region, const Rect& rect, const
 }
 
 void Painter::DrawMesh(const TextureRegion& region, std::span<const Vertex> vertices, std::span<const int> triangles) {
-    DrawWaiting();
     Emit(region, vertices, triangles, false);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 
 #include "engine/core/color.h"
@@ -31,10 +30,12 @@ public:
 
     /// A null sprite draws the plain colour.
     void DrawSprite(const Sprite* sprite, const Rect& rect, Color color, const Rect& part = kWholeSprite);
-    /// Stretches the sprite over `rect`, keeping the size of its slices. A `hollow` one leaves out its middle slice:
-    /// it is a shadow, which the next picture drawn covers in the middle. Drawn at its own size, it waits for that
-    /// picture, and if the picture lies in its middle at its own size, the two are drawn as one rectangle.
+    /// Stretches the sprite over `rect`, keeping the size of its slices. A `hollow` one leaves out its middle slice,
+    /// which something drawn over it covers.
     void DrawSliced(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible, bool hollow = false);
+    /// Draws `picture` at its own size in the middle of `shadow`, which fills `rect` at its own size with `opacity`,
+    /// as one picture: true, also when nothing of it shows; false, drawing nothing, while that picture is not made.
+    bool DrawOverShadow(const Sprite& picture, const Sprite& shadow, const Rect& rect, float opacity);
     void DrawMesh(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> triangles);
     void DrawMesh(const TextureRegion& region, std::span<const Vertex> vertices, std::span<const int> triangles);
     void DrawRegion(const TextureRegion& region, const Rect& rect, Color top, Color bottom,
@@ -42,8 +43,7 @@ public:
 
     /// For the rest of this graphic's drawing.
     void SetClip(const Rect& worldRect);
-    /// Draws the shadow that waits for a picture over it, if any; call once every graphic is drawn.
-    void DrawWaiting();
+    const Rect& Clip() const;
     /// How many window pixels one unit of the present space covers.
     float PixelsPerUnit() const;
     Textures& GetTextures() { return textures_; }
@@ -55,20 +55,6 @@ public:
     Blend blend = Blend::Normal;
 
 private:
-    /// A hollow shadow, with what it was to be drawn with.
-    struct Shadow {
-        const Sprite* sprite;
-        Rect rect;
-        Color color;
-        Transform transform;
-        float alpha, brightness;
-        Blend blend;
-        Rect clip;
-    };
-
-    void DrawSlices(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible, bool hollow);
-    /// Whether the picture is drawn as one with the waiting shadow.
-    bool DrawnWithShadow(const Sprite& sprite, const Rect& rect, Color color, const Rect& visible);
     /// A large sprite's texture holds `part` at `restSize` window pixels; see `Textures::OfSprite`.
     const TextureRegion& RegionOf(const Sprite* sprite, float stretch, const Rect& part = kWholeSprite,
                                   Vec2 restSize = {});
@@ -83,7 +69,6 @@ private:
     DrawList& list_;
     Textures& textures_;
     Glyphs& glyphs_;
-    std::optional<Shadow> waiting_;
 };
 
 }  // namespace engine

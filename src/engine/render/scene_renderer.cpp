@@ -1,6 +1,8 @@
 #include "engine/render/scene_renderer.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/scene/camera.h"
@@ -24,7 +26,50 @@ bool HidesScreen(const PlacedNode& placed, const Rect& screen) {
            placed.toWorld.Bounds(placed.rect).Intersection(placed.clip).Intersection(screen) == screen;
 }
 
+bool IsDrawn(const PlacedNode& placed) {
+    return placed.alpha > 0 && placed.toWorld.Determinant() != 0;
+}
+
+/// The first graphic drawn on the node after `placed`, if any, and where it is drawn.
+std::pair<const Graphic*, const PlacedNode*> DrawnNext(std::span<const PlacedNode> nodes,
+                                                       std::span<const PlacedNode>::iterator placed) {
+    const auto next = std::next(placed);
+    if (next == nodes.end() || !IsDrawn(*next)) return {};
+    for (const auto& component : next->node->Components()) {
+        if (const Graphic* graphic = EnabledGraphic(component)) return {graphic, &*next};
+    }
+    return {};
+}
+
 }  // namespace
+
+void DrawNodes(std::span<const PlacedNode> nodes, Painter& painter) {
+    // What a graphic drew together with itself.
+    const Graphic* drawnAlready = nullptr;
+    for (auto placed = nodes.begin(); placed != nodes.end(); ++placed) {
+        if (!IsDrawn(*placed)) continue;
+        const auto& components = placed->node->Components();
+        const auto last = std::find_if(components.rbegin(), components.rend(), EnabledGraphic);
+        for (const auto& component : components) {
+            Graphic* graphic = EnabledGraphic(component);
+            if (!graphic || std::exchange(drawnAlready, nullptr) == graphic) continue;
+            painter.SetClip(placed->clip);
+            painter.transform = placed->toWorld;
+            painter.alpha = placed->alpha;
+            painter.brightness = placed->brightness;
+            painter.blend = graphic->blend;
+            const auto [next, nextPlaced] =
+                &component == &*last ? DrawnNext(nodes, placed) : std::pair<const Graphic*, const PlacedNode*>{};
+            Guarded([&] {
+                if (next && graphic->DrawWithNext(painter, placed->rect, *next, *nextPlaced)) {
+                    drawnAlready = next;
+                } else {
+                    graphic->Draw(painter, placed->rect);
+                }
+            });
+        }
+    }
+}
 
 void SceneRenderer::BuildDrawList(Pictures pictures) {
     building_.Clear();
@@ -42,20 +87,7 @@ void SceneRenderer::BuildDrawList(Pictures pictures) {
     }
 
     Painter painter(building_, textures_, glyphs_);
-    for (const PlacedNode& placed : std::span(first, nodes.end())) {
-        if (placed.alpha <= 0 || placed.toWorld.Determinant() == 0) continue;
-        for (const auto& component : placed.node->Components()) {
-            Graphic* graphic = EnabledGraphic(component);
-            if (!graphic) continue;
-            building_.SetClip(placed.clip);
-            painter.transform = placed.toWorld;
-            painter.alpha = placed.alpha;
-            painter.brightness = placed.brightness;
-            painter.blend = graphic->blend;
-            Guarded([&] { graphic->Draw(painter, placed.rect); });
-        }
-    }
-    painter.DrawWaiting();
+    DrawNodes(std::span(first, nodes.end()), painter);
 
     if (camera && camera->effect) {
         Painter overAll(building_, textures_, glyphs_);
@@ -66,7 +98,7 @@ void SceneRenderer::BuildDrawList(Pictures pictures) {
     building_.DropHidden();
     building_.JoinSmallCalls();
     complete_ = textures_.Pending() == 0;
-    foresight_.Update(textures_, glyphs_, textures_.EndFrame(PagesMayOpen()));
+    foresight_.Update(textures_, textures_.EndFrame(PagesMayOpen()));
     if (!complete_ && heldFrames_ < kLongestHold) {
         ++heldFrames_;
         return;

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/foresight.h"
 #include "engine/render/glyphs.h"
 #include "engine/render/textures.h"
 
 namespace engine {
+
+class Painter;
+struct PlacedNode;
+
+/// Draws the graphics of the nodes in order, a node's own in its order; one that can draw the graphic drawn after it
+/// as one with itself does.
+void DrawNodes(std::span<const PlacedNode> nodes, Painter& painter);
 
 /// Draws the scene's graphics with one SDL renderer.
 ///
@@ -22,6 +31,8 @@ public:
     void Submit();
     /// Whether the list last built drew every picture, and is the one shown.
     bool ShowsEverything() const { return complete_; }
+    /// What the list last built asked for.
+    const std::vector<PictureAsked>& PicturesAsked() const { return textures_.Asked(); }
 
 private:
     /// Frames, after which what is ready is shown.

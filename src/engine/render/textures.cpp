@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include "engine/core/time.h"
@@ -71,6 +70,7 @@ bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     waitForPictures_ = waitForPictures;
     pending_ = 0;
     filledBytes_ = 0;
+    asked_.clear();
     ++frame_;
     // Only frames drawn count: a run with no window, or a minimised one, holds what it drew before.
     now_ += Time::UnscaledDelta();
@@ -109,12 +109,12 @@ std::optional<Textures::SmallLevels> Textures::LevelsInAtlas(const Sprite& sprit
     return SmallLevels{drawn, std::min(drawn, restLevel)};
 }
 
+PictureDecoder::Order Textures::AtlasOrder(const Sprite& sprite, const SmallLevels& levels) {
+    return {.sprite = &sprite, .level = levels.first, .levels = kLevels - levels.first, .bordered = true};
+}
+
 const TextureRegion* Textures::InAtlas(Levels& levels, const PictureDecoder::Order& order, int drawn) {
     if (!levels[drawn]) {
-        if (foreseeing_) {
-            decoder_.Foresee(order);
-            return nullptr;
-        }
         const auto pictures = Decoded(order);
         if (!pictures) return nullptr;
         for (int next = order.level; next < order.level + order.levels; ++next) {
@@ -128,15 +128,15 @@ const TextureRegion* Textures::InAtlas(Levels& levels, const PictureDecoder::Ord
 
 const TextureRegion& Textures::OfSprite(const Sprite& sprite, float pixelsPerUnit, const Rect& part, Vec2 restSize) {
     const std::optional<SmallLevels> levels = LevelsInAtlas(sprite, pixelsPerUnit);
+    asked_.push_back(
+        levels ? PictureAsked{&sprite, pixelsPerUnit / windowPixelsPerUnit_}
+               : PictureAsked{&sprite, pixelsPerUnit / windowPixelsPerUnit_, part, restSize / windowPixelsPerUnit_});
     if (!levels) {
         if (restSize == Vec2()) restSize = sprite.size * part.Size() * windowPixelsPerUnit_;
         return OfLargeSprite(sprite, part, restSize);
     }
-    const PictureDecoder::Order order{
-        .sprite = &sprite, .level = levels->first, .levels = kLevels - levels->first, .bordered = true};
     Levels& made = small_[sprite.index];
-    if (const TextureRegion* region = InAtlas(made, order, levels->drawn)) return *region;
-    if (foreseeing_) return kNothing;
+    if (const TextureRegion* region = InAtlas(made, AtlasOrder(sprite, *levels), levels->drawn)) return *region;
     // Drawn a little larger than the halving at hand, as a page grows a little too large as it opens: that halving
     // serves until the finer one is decoded.
     if (levels->drawn + 1 < kLevels && made[levels->drawn + 1]) return *made[levels->drawn + 1];
@@ -144,10 +144,27 @@ const TextureRegion& Textures::OfSprite(const Sprite& sprite, float pixelsPerUni
     return kNothing;
 }
 
+void Textures::Foresee(const PictureAsked& picture) {
+    const Sprite& sprite = *picture.sprite;
+    if (const auto levels = LevelsInAtlas(sprite, picture.scale * windowPixelsPerUnit_)) {
+        const auto made = small_.find(sprite.index);
+        if (made == small_.end() || !made->second[levels->drawn]) decoder_.Foresee(AtlasOrder(sprite, *levels));
+    } else {
+        const Vec2 units = picture.restSize == Vec2() ? sprite.size * picture.part.Size() : picture.restSize;
+        const auto [wanted, order] = LargeOrder(sprite, picture.part, units * windowPixelsPerUnit_);
+        if (!MadeFor(wanted).serving) decoder_.Foresee(order);
+    }
+    // What is held ahead has grown, so the textures kept give way at once.
+    pool_.Trim(decoder_.AheadBytes());
+}
+
 const TextureRegion* Textures::OfShadowed(const Sprite& sprite, const Sprite& shadow, float opacity,
                                           float pixelsPerUnit) {
+    // Drawn apart meanwhile, the two are asked for as they would be then.
+    asked_.push_back({&sprite, pixelsPerUnit / windowPixelsPerUnit_});
+    asked_.push_back({&shadow, pixelsPerUnit / windowPixelsPerUnit_});
     const std::optional<SmallLevels> levels = LevelsInAtlas(sprite, pixelsPerUnit);
-    if (!levels || foreseeing_) return nullptr;
+    if (!levels) return nullptr;
     const ShadowedKey key{sprite.index, shadow.index,
                           static_cast<int>(std::lround(std::clamp(opacity, 0.f, 1.f) * 255))};
     if (!AtRest(key) && !shadowed_.contains(key)) return nullptr;
@@ -173,34 +190,38 @@ bool Textures::AtRest(const ShadowedKey& key) {
     return frame_ - seen.first >= kRestingFrames;
 }
 
-const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& part, Vec2 restSize) {
-    // Only what is shown, at the size that it is shown at: less to create, fill and filter.
+std::pair<Textures::LargeKey, PictureDecoder::Order> Textures::LargeOrder(const Sprite& sprite, const Rect& part,
+                                                                          Vec2 restSize) {
     const Vec2 filePixels = glm::round(sprite.size * sprite.density);
     const Bitmap::Area pixels = PixelsOf(part, filePixels);
     const Rect held = FractionsOf(pixels, filePixels);
     const Vec2 size = glm::max(glm::round(restSize * held.Size() / part.Size()), Vec2(1));
     const LargeKey wanted{sprite.index, pixels, static_cast<int>(size.x), static_cast<int>(size.y)};
+    return {wanted, {.sprite = &sprite, .part = pixels, .width = wanted.width, .height = wanted.height}};
+}
 
+Textures::Made Textures::MadeFor(const LargeKey& wanted) {
+    // One that holds the part at nearly that size serves, so that a picture whose size is animated is not made
+    // again each frame; and while a new one is decoded, as when the window is resized, any other does.
+    Made made;
+    for (auto single = singles_.lower_bound({wanted.sprite});
+         single != singles_.end() && single->first.sprite == wanted.sprite; ++single) {
+        if (!single->second.texture) continue;
+        if (single->first.Serves(wanted)) return {.serving = &single->second};
+        made.other = &single->second;
+    }
+    return made;
+}
+
+const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& part, Vec2 restSize) {
+    // Only what is shown, at the size that it is shown at: less to create, fill and filter.
+    const auto [wanted, order] = LargeOrder(sprite, part, restSize);
     const auto drawn = [this](Single& single) -> const TextureRegion& {
         single.lastDrawn = now_;
         return single.region;
     };
-    // One that holds the part at nearly that size serves, so that a picture whose size is animated is not made
-    // again each frame; and while a new one is decoded, as when the window is resized, any other does.
-    Single* other = nullptr;
-    for (auto made = singles_.lower_bound({sprite.index}); made != singles_.end() && made->first.sprite == sprite.index;
-         ++made) {
-        if (!made->second.texture) continue;
-        if (made->first.Serves(wanted)) return foreseeing_ ? kNothing : drawn(made->second);
-        other = &made->second;
-    }
-
-    const PictureDecoder::Order order{
-        .sprite = &sprite, .part = pixels, .width = wanted.width, .height = wanted.height};
-    if (foreseeing_) {
-        decoder_.Foresee(order);
-        return kNothing;
-    }
+    const Made made = MadeFor(wanted);
+    if (made.serving) return drawn(*made.serving);
     Single& single = singles_[wanted];
     single.lastDrawn = now_;
     // A window's worth a frame, so that a page whose pictures were all decoded ahead does not make the frame of its
@@ -209,7 +230,7 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
     const std::size_t bytes = std::size_t{4} * wanted.width * wanted.height;
     const bool full = filledBytes_ > 0 && filledBytes_ + bytes > 4 * window.x * window.y && !waitForPictures_;
     auto pictures = full ? std::nullopt : Decoded(order);
-    if (!pictures && other) return drawn(*other);
+    if (!pictures && made.other) return drawn(*made.other);
     if (!pictures) {
         ++pending_;
         return kNothing;
@@ -220,6 +241,7 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
     SDL_UpdateTexture(single.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
     single.coverage = std::move(bitmap.coverage);
     // The picture's corners, where the texture holds only the part `held`.
+    const Rect held = FractionsOf(wanted.part, glm::round(sprite.size * sprite.density));
     const Vec2 from = held.min / held.Size();
     single.region = {.texture = single.texture.get(),
                      .bottomLeft = Vec2(-from.x, 1 + from.y),
@@ -272,14 +294,6 @@ std::optional<PictureDecoder::Pictures> Textures::Decoded(const PictureDecoder::
         pictures->assign(order.levels, order.bordered ? blank.Bordered() : blank);
     }
     return pictures;
-}
-
-void Textures::Foresee(const std::function<void()>& draw) {
-    foreseeing_ = true;
-    const std::unique_ptr<bool, void (*)(bool*)> end(&foreseeing_, [](bool* foreseeing) { *foreseeing = false; });
-    draw();
-    // What is held ahead has grown, so the textures kept give way at once.
-    pool_.Trim(decoder_.AheadBytes());
 }
 
 bool Textures::EndFrame(bool pageMayOpen) {

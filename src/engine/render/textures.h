@@ -2,13 +2,14 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/picture_asked.h"
 #include "engine/render/picture_budget.h"
 #include "engine/render/picture_decoder.h"
 #include "engine/render/sdl_pointers.h"
@@ -58,9 +59,11 @@ public:
     /// Grows whenever the atlas is emptied.
     int AtlasGeneration() const { return atlasGeneration_; }
 
-    /// What `draw` draws is only decoded ahead, and kept until it is drawn in earnest: nothing is made, shown or
-    /// waited for.
-    void Foresee(const std::function<void()>& draw);
+    /// Every picture asked for since `BeginFrame`, in order, with repeats.
+    const std::vector<PictureAsked>& Asked() const { return asked_; }
+    /// Decodes the picture ahead, as this window would draw it, and keeps it until it is drawn: nothing is made, shown
+    /// or waited for.
+    void Foresee(const PictureAsked& picture);
     void ForgetForeseen(PictureDecoder::Drop drop) { decoder_.ForgetForeseen(drop); }
     std::size_t AheadBytes() const { return decoder_.AheadBytes(); }
 
@@ -110,6 +113,15 @@ private:
 
     /// None for a picture too large for the atlas.
     std::optional<SmallLevels> LevelsInAtlas(const Sprite& sprite, float pixelsPerUnit) const;
+    static PictureDecoder::Order AtlasOrder(const Sprite& sprite, const SmallLevels& levels);
+    /// A large picture's part at `restSize` window pixels, and how it is decoded.
+    static std::pair<LargeKey, PictureDecoder::Order> LargeOrder(const Sprite& sprite, const Rect& part, Vec2 restSize);
+    /// The textures made of a large picture: one that can draw `wanted`, else any other, to draw meanwhile.
+    struct Made {
+        Single* serving = nullptr;
+        Single* other = nullptr;
+    };
+    Made MadeFor(const LargeKey& wanted);
     /// The halving `drawn` of `levels`, which `order` decodes from its first on; null while it is decoded.
     const TextureRegion* InAtlas(Levels& levels, const PictureDecoder::Order& order, int drawn);
     bool AtRest(const ShadowedKey& key);
@@ -143,7 +155,7 @@ private:
     /// What this frame filled into the textures of large pictures.
     std::size_t filledBytes_ = 0;
     bool waitForPictures_ = false;
-    bool foreseeing_ = false;
+    std::vector<PictureAsked> asked_;
     int pending_ = 0;
     /// Last, so that its workers stop first.
     PictureDecoder decoder_;

@@ -12,6 +12,11 @@ public:
     void Load(Attributes& attributes) override;
     Graphic* AsGraphic() final { return this; }
     virtual void Draw(Painter& painter, const Rect& rect) = 0;
+    /// Draws itself and `next`, the graphic drawn right after it on the node placed as `placed`, as one, if it can:
+    /// true if it did, and then `next` is not drawn.
+    virtual bool DrawWithNext(Painter&, const Rect&, const Graphic& /*next*/, const PlacedNode& /*placed*/) {
+        return false;
+    }
     /// Whether it hides all that lies under its rectangle.
     virtual bool IsOpaque() const { return false; }
 

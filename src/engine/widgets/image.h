@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
@@ -16,9 +18,9 @@ public:
 
     Image() { hit = true; }
     void Load(Attributes& attributes) override;
-    void Draw(Painter& painter, const Rect& rect) override { DrawAs(painter, rect, sprite_); }
-    /// Draws as it would with `sprite`, as a page's code may set it.
-    void DrawAs(Painter& painter, const Rect& rect, const Sprite* sprite) const;
+    void Draw(Painter& painter, const Rect& rect) override;
+    /// As one picture with the image named in `under` that is drawn right after it, while both keep still.
+    bool DrawWithNext(Painter& painter, const Rect& rect, const Graphic& next, const PlacedNode& placed) override;
     bool IsOpaque() const override;
 
     const Sprite* GetSprite() const { return sprite_; }
@@ -35,12 +37,15 @@ public:
     float fill = 1;
     /// Drawn in place of the sprite.
     std::optional<Material> material;
-    /// A sliced sprite whose middle something opaque above it always covers, such as a card's shadow. Its middle
-    /// is left out while the node is fully opaque, since then it cannot be seen.
-    bool hollow = false;
+    /// The siblings, one of which always lies over its middle, as a card lies on its shadow: its middle is left out
+    /// while the node is fully opaque, since then it cannot be seen. The one drawn right after it, at its own size in
+    /// its middle, is drawn with it as one picture while neither moves nor fades.
+    std::vector<std::string> under;
 
 private:
-    void DrawRound(Painter& painter, const Rect& rect, const Sprite* sprite) const;
+    void DrawRound(Painter& painter, const Rect& rect) const;
+    /// Whether it is a shadow drawn as it is, with nothing stretched, tinted or left out.
+    bool ShowsAsItIs(const Rect& rect) const;
 
     const Sprite* sprite_ = nullptr;
     bool plain_ = true;

@@ -41,8 +41,8 @@ void ReportShown(const HeldraShopConfig& row) {
     Analytics::IAPImp(kShopCategory, IAPManager::PayTypeToID(PayTypeNamed(row.produceId)));
 }
 
-/// With `report`, says which rows it leaves out.
-GameShopView::Listed ListedRows(bool report) {
+/// Says which rows it leaves out.
+GameShopView::Listed ListedRows() {
     GameShopView::Listed listed;
     for (const HeldraShopConfig& row : LevelMgr().GetAllShopConfig()) {
         try {
@@ -52,8 +52,7 @@ GameShopView::Listed ListedRows(bool report) {
             auto& group = GoodsType{row.goodsType} == GoodsType::BigCard ? listed.big : listed.small;
             (cell::ToBool(row.hideInMore) ? listed.hideInMore : group).push_back(row);
         } catch (const cell::FormatError& error) {
-            if (report)
-                LogError(fmt::format("The shop leaves out row {} of HeldraShopConfig: {}", row.id, error.what()));
+            LogError(fmt::format("The shop leaves out row {} of HeldraShopConfig: {}", row.id, error.what()));
         }
     }
     std::ranges::stable_sort(listed.small, std::greater(), &HeldraShopConfig::goodsType);
@@ -61,15 +60,6 @@ GameShopView::Listed ListedRows(bool report) {
 }
 
 constexpr std::string_view kCentre = "AdaptScreen/CenterArea/";
-
-/// The card's pattern in the layout.
-std::string PatternOf(GoodsType type) {
-    switch (type) {
-        case GoodsType::BigCard: return std::string(kCentre) + "bigItem";
-        case GoodsType::VideoCard: return std::string(kCentre) + "videoItem";
-        default: return std::string(kCentre) + "smallItem";
-    }
-}
 
 Node& CopyCard(const Node& pattern, Node& root) {
     Node& card = pattern.CopyTo(root);
@@ -106,29 +96,8 @@ void GameShopView::Hide() {
 }
 
 void GameShopView::InitData() {
-    listed = ListedRows(true);
+    listed = ListedRows();
     isHaveMore = !listed.hideInMore.empty();
-}
-
-std::vector<ShownByCode> GameShopView::ShownByCode() {
-    const Listed listed = ListedRows(false);
-    std::vector<engine::ShownByCode> shown;
-    const auto card = [&](const HeldraShopConfig& row) {
-        const std::string pattern = PatternOf(GoodsType{row.goodsType});
-        if (std::ranges::none_of(shown, [&](const auto& each) { return each.node == pattern; }))
-            shown.push_back({pattern});
-        for (const auto& [part, sprite] : CardPicturesOf(row)) {
-            if (sprite) shown.push_back({pattern + "/" + std::string(part), sprite});
-        }
-        if (row.rewardInfo == "0") return;
-        for (const PropItem& item : ParseItems(row.rewardInfo)) {
-            shown.push_back({pattern + "/centerInfo/rewardItem/icon", GameUtil::GetItemSprite(item.ItemId)});
-        }
-    };
-    std::ranges::for_each(listed.big, card);
-    std::ranges::for_each(listed.small, card);
-    if (!listed.hideInMore.empty()) shown.push_back({std::string(kCentre) + "moreItem"});
-    return shown;
 }
 
 void GameShopView::InitUI() {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "data/tables/feature_rows.h"
-#include "engine/render/foresight.h"
 #include "ui/ui_page.h"
 
 namespace engine {
@@ -18,9 +17,6 @@ public:
     void Awake(engine::Node& go) override;
     void Refresh() override;
     void Hide() override;
-    /// The cards that it opens with, and their pictures.
-    static std::vector<engine::ShownByCode> ShownByCode();
-
     using Rows = std::vector<HeldraShopConfig>;
     /// The rows that it lists, in the order shown.
     struct Listed {

@@ -30,21 +30,6 @@ constexpr std::string_view kTasks = "PanelArea/backGround/taskPanel/";
 
 }  // namespace
 
-std::vector<ShownByCode> GameTaskView::ShownByCode() {
-    const std::string row = std::string(kTasks) + "taskItem";
-    std::vector<engine::ShownByCode> shown{{row}};
-    for (const HeldraPlayerTaskData& task : TaskMgr().GetTaskList()) {
-        try {
-            const GamePropItemData reward = TaskMgr().GetTaskReward(task.TaskId, RewardFromType::TaskReward);
-            if (reward.propItemList.empty()) continue;
-            shown.push_back({row + "/rewardBack/rewardIcon", GameUtil::GetItemSprite(reward.propItemList[0].ItemId)});
-        } catch (const cell::FormatError&) {
-            // A broken reward is for the page to report when it opens; ahead of it, it names no picture.
-        }
-    }
-    return shown;
-}
-
 void GameTaskView::Awake(Node& go) {
     UIPage::Awake(go);
     const std::string tasks(kTasks), box = "PanelArea/backGround/dailyPanel/";

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "data/rewards/game_prop_item_data.h"
-#include "engine/render/foresight.h"
 #include "ui/ui_page.h"
 
 /// The day's tasks, and the box that opens when all have been collected. No page data.
@@ -11,8 +10,6 @@ class GameTaskView : public UIPage {
 public:
     GameTaskView() : UIPage(UIType::Normal, UIMode::TweeloFadeScale) {}
 
-    /// A row for each of the day's tasks, with its reward's picture.
-    static std::vector<engine::ShownByCode> ShownByCode();
     void Awake(engine::Node& go) override;
     void Refresh() override;
     void Active() override;

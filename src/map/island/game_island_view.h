@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "data/rewards/game_prop_item_data.h"
 #include "map/path/level_path.h"
@@ -25,6 +26,9 @@ enum class GuideStep;
 class GameIsLandView : public UIPage {
 public:
     using Action = std::function<void()>;
+
+    /// The pages that the buttons open, and what each draws, as `tools/record-pages` writes them from the pages.
+    static constexpr std::string_view kForeseenPages = "GUI/ForeseenPages.tsv";
 
     GameIsLandView() : UIPage(UIType::Normal, UIMode::TweeloFadeScale) {}
 

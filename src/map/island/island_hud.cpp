@@ -1,7 +1,5 @@
 #include "cardplay/deal/game_level_manager.h"
 #include "core/managers.h"
-#include "core/resources/asset_path.h"
-#include "core/util/class_name.h"
 #include "data/progress/game_play_manager.h"
 #include "data/tables/cell_text.h"
 #include "data/util/game_util.h"
@@ -11,12 +9,10 @@
 #include "features/dots/game_red_point_manager.h"
 #include "features/free_coins/game_daily_view.h"
 #include "features/guide/game_guid_manager.h"
-#include "features/piggy/game_piggy_bank_view.h"
 #include "features/settings/game_player_info_view.h"
 #include "features/settings/game_setting_view.h"
 #include "features/shop/game_shop_view.h"
 #include "features/sign_in/game_seven_sign_view.h"
-#include "features/star_rewards/game_star_reward_view.h"
 #include "features/tasks/game_task_manager.h"
 #include "features/tasks/game_task_view.h"
 #include "features/wheel/game_luck_roll_view.h"
@@ -24,9 +20,7 @@
 #include "map/island/game_island_view.h"
 #include "map/island_list/game_map_view.h"
 #include "map/path/open_level.h"
-#include "map/pk/game_king_view.h"
 #include "services/analytics/analytics.h"
-#include "ui/foreseen_page.h"
 #include "ui/page_mgr.h"
 
 using namespace engine;
@@ -70,28 +64,7 @@ void GameIsLandView::WireButtons() {
 }
 
 void GameIsLandView::ForeseePages() {
-    // Each button, and the page that it opens. The budget for what is decoded ahead may not hold them all: first the
-    // pages whose pictures are few and small, which cost it little, then those with full-screen art, whose large files
-    // are decoded one at a time: the shop and the islands first, which a player opens most.
-    const std::pair<std::string_view, ForeseenPage (*)()> opens[] = {
-        {"UILayer/Btn_SevenSign", ForeseenPageOf<GameSevenSignView>},
-        {"UILayer/Btn_FreeCoins", ForeseenPageOf<GameDailyView>},
-        {"UILayer/Btn_Task", ForeseenPageOf<GameTaskView>},
-        {"UILayer/ComponentRightArea/PiggyBankItem", ForeseenPageOf<GamePiggyBankView>},
-        {"UILayer/ComponentLeftArea/StarRewardItem", ForeseenPageOf<GameStarRewardView>},
-        {"UILayer/UserInfo/Btn_User", ForeseenPageOf<GamePlayerInfoView>},
-        {"UILayer/Btn_Setting", ForeseenPageOf<GameSettingView>},
-        {"UILayer/goldArea", ForeseenPageOf<GameShopView>},
-        {"UILayer/Btn_Map", ForeseenPageOf<GameMapView>},
-        {"UILayer/ComponentRightArea/KingItem", ForeseenPageOf<GameKingView>},
-        {"UILayer/Btn_LuckRoll", ForeseenPageOf<GameLuckRollView>},
-    };
-    std::vector<ForeseenPage> pages;
-    for (const auto& [button, page] : opens) {
-        const Node* node = GetNode().Find(button);
-        if (node && node->IsActive()) pages.push_back(page());
-    }
-    engine::ForeseePages(GetNode(), std::move(pages));
+    engine::ForeseeListedPages(GetNode(), kForeseenPages);
 }
 
 void GameIsLandView::ForgetPages() {

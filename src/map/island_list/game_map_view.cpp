@@ -28,16 +28,6 @@ void GameMapView::InitUI() {
     scrollRect->SetNormalizedPosition({0, 0});
 }
 
-std::vector<ShownByCode> GameMapView::ShownByCode() {
-    // As many as the widest screen shows before the list is dragged.
-    constexpr int kTilesShown = 5;
-    std::vector<engine::ShownByCode> shown{{"islandItem"}};
-    for (int mapId = 1; mapId <= std::min(kTilesShown, LevelMgr().MaxMapCount); ++mapId) {
-        if (const Sprite* picture = GameLandItem::PictureOf(mapId)) shown.push_back({"islandItem/islandIcon", picture});
-    }
-    return shown;
-}
-
 void GameMapView::Hide() {
     UIPage::Hide();
     Clear();

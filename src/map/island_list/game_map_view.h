@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/render/foresight.h"
 #include "ui/ui_page.h"
 
 namespace engine {
@@ -19,8 +18,6 @@ public:
     void Hide() override;
     void Clear();
     void OnClickClose();
-    /// The tiles of the first islands, which show as it opens.
-    static std::vector<engine::ShownByCode> ShownByCode();
 
 private:
     void InitUI();

@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/drawing_probe.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/drawing_order.h"
 #include "engine/scene/scene.h"
@@ -204,4 +205,9 @@ std::vector<std::string> Driver::Errors() const {
 void Driver::Shot(const std::filesystem::path& file) {
     if (!window_) window_ = std::make_unique<Window>(Window::Options{.size = Screen::WindowSize(), .offscreen = true});
     window_->SavePicture(file);
+}
+
+std::vector<PictureAsked> Driver::PicturesDrawn() {
+    if (!probe_) probe_ = std::make_unique<DrawingProbe>();
+    return probe_->Draw();
 }

@@ -13,8 +13,10 @@
 #include "engine/scene/node.h"
 
 namespace engine {
+class DrawingProbe;
 class Window;
-}
+struct PictureAsked;
+}  // namespace engine
 
 /// The whole game without a window, on a clock that moves only when told to. It can do what a player can, and look.
 ///
@@ -67,10 +69,13 @@ public:
 
     /// Draws the frame with the game's renderer into a PNG.
     void Shot(const std::filesystem::path& file);
+    /// Draws the frame, into no pixels, and gives the pictures that it asked for.
+    std::vector<engine::PictureAsked> PicturesDrawn();
 
 private:
     Game game_;
     float frameSeconds_ = kFrameSeconds;
     /// Opened for the first picture.
     std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::DrawingProbe> probe_;
 };
