@@ -231,6 +231,26 @@ TEST_F(SavesAtStartUp, DownloadsThatComeWhileTheJournalFailsAreTakenBeforeTheNex
     ExpectEarlierProgress(kGold + 100);
 }
 
+TEST_F(SavesAtStartUp, AChangeThatThrowsHalfwayPaysAndMarksNothing) {
+    PlayEarlier();
+    Launch();
+    const auto payThenFail = [](const Change& change) {
+        PlayMgr().AddPlayerGoldNum(change, 100);
+        PlayMgr().SaveTogether([](const Change& inner) { PlayMgr().AddPlayerStar(inner, 3); }, "inner");
+        throw std::runtime_error("the mark could not be made");
+    };
+    EXPECT_THROW(PlayMgr().SaveTogether(payThenFail, "outer"), std::runtime_error);
+    EXPECT_EQ(PlayMgr().GetPlayerGoldNum(), kGold);
+    EXPECT_FALSE(StorageTool::IsSavedTogether("outer") || StorageTool::IsSavedTogether("inner"));
+    const int stars = PlayMgr().GetPlayerTotalStar();
+    EXPECT_TRUE(PlayMgr().SaveTogether([](const Change& change) { PlayMgr().SetDailyStatus(change, true); }));
+
+    Restart();
+    EXPECT_EQ(PlayMgr().GetPlayerGoldNum(), kGold) << "neither in memory nor on disk";
+    EXPECT_EQ(PlayMgr().GetPlayerTotalStar(), stars);
+    EXPECT_TRUE(PlayMgr().GetDailyTask().IsGet) << "the next change is made as any other";
+}
+
 TEST_F(SavesAtStartUp, APlayerFileLostWithNoCloudCopyTakesBackTheStarsOfTheMaps) {
     Prepare({.level = kLevel});
     remove(PlayerFile());

@@ -271,6 +271,19 @@ void GamePlayManager::SavePlayerGameDataToLocal() {
     if (gameState_.MaySave()) StorageTool::SaveClassToLocal(playerGameData);
 }
 
+void GamePlayManager::RunWhole(const std::function<void()>& changes) {
+    HeldraPlayerData player = playerInfo;
+    HeldraPlayerGameData game = playerGameData;
+    try {
+        changes();
+    } catch (...) {
+        // A change that throws halfway would leave a reward paid and open: the records go back as they were.
+        playerInfo = std::move(player);
+        playerGameData = std::move(game);
+        throw;
+    }
+}
+
 bool GamePlayManager::SaveTogether(const std::function<void(const Change&)>& changes, std::string_view name) {
     const Change change;
     const auto run = [&] { changes(change); };
@@ -285,7 +298,13 @@ bool GamePlayManager::SaveTogether(const std::function<void(const Change&)>& cha
         if (downloaded_[0] || downloaded_[1]) return false;
     }
     isSavingTogether_ = true;
-    const bool isMade = StorageTool::SaveTogether(run, name);
+    bool isMade = false;
+    try {
+        isMade = StorageTool::SaveTogether([&] { RunWhole(run); }, name);
+    } catch (...) {
+        isSavingTogether_ = isUploadAsked_ = false;
+        throw;
+    }
     isSavingTogether_ = false;
     if (!std::exchange(isUploadAsked_, false)) return isMade;
     UpToNimbuPlayerInfo();

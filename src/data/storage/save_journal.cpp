@@ -86,8 +86,16 @@ bool SaveJournal::Commit(const std::function<void()>& changes, std::string_view 
         writer_.Retry();
         return false;
     }
+    // Half a change is no change: what it saved so far goes with the exception, which its maker handles.
+    const Snapshot before = latest_;
     ++depth_;
-    engine::Guarded(changes);
+    try {
+        changes();
+    } catch (...) {
+        --depth_;
+        latest_ = before;
+        throw;
+    }
     --depth_;
     AddName(name);
     Push();

@@ -29,7 +29,7 @@ public:
 
     /// Runs `changes`, and hands over one snapshot of what they saved, named by `name` if it is not empty. Within
     /// another change it only runs them, and the outer one takes the name. Returns false, running nothing, when the
-    /// journal cannot be written.
+    /// journal cannot be written. An exception from `changes` leaves the snapshot as it was before them, and goes on.
     bool Commit(const std::function<void()>& changes, std::string_view name = {});
     /// The names and records of an older version's notes, taken in one snapshot that is waited for. Returns whether
     /// it is on disk.
