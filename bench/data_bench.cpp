@@ -68,4 +68,17 @@ void SaveFinishedGameTogether(benchmark::State& state) {
 }
 BENCHMARK(SaveFinishedGameTogether)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+/// What a change of the play manager adds: a copy of both records, put back if the change throws halfway.
+void CopyFinishedGameRecords(benchmark::State& state) {
+    const ScratchGame game;
+    PreparedSave save({.level = kLastLevel});
+    for (auto _ : state) {
+        HeldraPlayerData player = save.player;
+        HeldraPlayerGameData records = save.game;
+        benchmark::DoNotOptimize(player);
+        benchmark::DoNotOptimize(records);
+    }
+}
+BENCHMARK(CopyFinishedGameRecords)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 }  // namespace

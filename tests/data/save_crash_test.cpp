@@ -12,16 +12,25 @@ namespace fs = std::filesystem;
 
 const SavePaths kPaths{{"/saves/player.data", "/saves/game.data"}, "/saves/journal"};
 constexpr std::string_view kPurchase = "purchase 1";
+constexpr std::string_view kWin = "level 1 play 1";
+constexpr int kBonus = 50;
+constexpr std::array<std::string_view, 3> kParts{"red rain", "piggy bank", "item reward"};
+
+std::string PartName(std::string_view part) {
+    return fmt::format("{}, {}", kWin, part);
+}
 
 /// The records as the credits change them, each credit in its own currency: gold for one paid in one record and
 /// marked in the other, wild cards for one paid and marked in the player's record, extra cards for a purchase, which
-/// is marked by its name.
+/// is marked by its name. A win's Level Bonus is reward gold, its level marked in the game's record; of the parts paid
+/// after it, the piggy bank's gold goes to the game's record, the others each to a counter of the player's.
 class Play {
 public:
     explicit Play(const std::shared_ptr<SimulatedDisk>& disk) : journal(disk, kPaths, [](std::string_view) {}) {
         if (const auto bytes = journal.Read(0)) player = nrbf::Deserialize<HeldraPlayerData>(*bytes);
         if (const auto bytes = journal.Read(1)) game = nrbf::Deserialize<HeldraPlayerGameData>(*bytes);
         if (!game.PiggyBankData) game.PiggyBankData.emplace();
+        if (!game.InterADData) game.InterADData.emplace();
     }
 
     /// Every save counts in its record, so that a file older than another shows it.
@@ -30,7 +39,7 @@ public:
         journal.Save(0, nrbf::Serialize(player));
     }
     void SaveGame() {
-        ++game.PiggyBankData->SaveGold;
+        ++game.InterADData->CountIndex;
         journal.Save(1, nrbf::Serialize(game));
     }
 
@@ -58,6 +67,37 @@ public:
                 SavePlayer();
             },
             kPurchase);
+    }
+    /// The win's change, unless it was made, then each part that is not paid yet in a change of its own.
+    void EndLevel() {
+        if (!journal.IsMade(kWin)) {
+            journal.Commit(
+                [&] {
+                    player.PlayerNoIapGold += kBonus;
+                    SavePlayer();
+                    game.MapDatas.push_back({.MapId = 1});
+                    SaveGame();
+                },
+                kWin);
+        }
+        if (!journal.IsMade(kWin)) return;
+        for (const std::string_view part : kParts) {
+            if (journal.IsMade(PartName(part))) continue;
+            journal.Commit([&] { Pay(part); }, PartName(part));
+        }
+    }
+    void Pay(std::string_view part) {
+        if (part == "piggy bank") {
+            ++game.PiggyBankData->SaveGold;
+            SaveGame();
+            return;
+        }
+        ++(part == "red rain" ? player.PlayerBackCard : player.PlayerFreeCard);
+        SavePlayer();
+    }
+    int Paid(std::string_view part) const {
+        if (part == "piggy bank") return static_cast<int>(game.PiggyBankData->SaveGold);
+        return part == "red rain" ? player.PlayerBackCard : player.PlayerFreeCard;
     }
     /// Both records as the cloud holds them, in one change.
     void Download() {
@@ -101,7 +141,7 @@ std::array<int, kRecordCount> SavesSynced(SimulatedDisk& safe) {
               journal && journal->records[i] ? std::optional(*journal->records[i]) : std::nullopt}) {
             if (!bytes || bytes->empty()) continue;
             const float count = i == 0 ? nrbf::Deserialize<HeldraPlayerData>(*bytes).TotalPlayLevelNum
-                                       : nrbf::Deserialize<HeldraPlayerGameData>(*bytes).PiggyBankData.value().SaveGold;
+                                       : nrbf::Deserialize<HeldraPlayerGameData>(*bytes).InterADData.value().CountIndex;
             saves[i] = std::max(saves[i], static_cast<int>(count));
         }
     }
@@ -118,12 +158,23 @@ protected:
         EXPECT_EQ(start.player.PlayerGold, 100 * static_cast<int>(marks.size()));
         EXPECT_EQ(start.player.PlayerUniversal, static_cast<int>(start.player.StarRewardLevel.size()));
         EXPECT_EQ(start.player.PlayerAddFive, start.journal.IsMade(kPurchase) ? 1 : 0);
+        const bool isWon = start.journal.IsMade(kWin);
+        EXPECT_EQ(start.player.PlayerNoIapGold, isWon ? kBonus : 0);
+        EXPECT_EQ(start.game.MapDatas.size(), isWon ? 1U : 0U);
+        for (const std::string_view part : kParts) {
+            const bool isPaid = start.journal.IsMade(PartName(part));
+            EXPECT_EQ(start.Paid(part), isPaid ? 1 : 0) << part;
+            EXPECT_TRUE(isWon || !isPaid) << part;
+        }
         EXPECT_GE(start.player.TotalPlayLevelNum, synced[0]);
-        EXPECT_GE(start.game.PiggyBankData->SaveGold, synced[1]);
+        EXPECT_GE(start.game.InterADData->CountIndex, synced[1]);
         for (const std::string& name : survivor->List("/saves")) EXPECT_FALSE(name.ends_with(".tmp")) << name;
 
         start.ReportPurchase();
         EXPECT_EQ(start.player.PlayerAddFive, 1) << "paid once";
+        start.EndLevel();
+        EXPECT_EQ(start.player.PlayerNoIapGold, kBonus) << "paid once";
+        for (const std::string_view part : kParts) EXPECT_EQ(start.Paid(part), 1) << part << " paid once";
     }
 
     /// Cuts the power at every step of the script in turn, and starts on each disk that the cut may leave.
@@ -176,6 +227,7 @@ TEST_F(SaveCrashes, EveryCreditIsPaidAndMarkedOrNeitherWhereverThePowerIsCut) {
              play.ReportPurchase();
              play.TwoFileCredit(2);
          }},
+        {"a win with its bonus", {}, [](Play& play, SimulatedDisk&) { play.EndLevel(); }},
     };
     for (const Script& script : scripts) CutEverywhere(script);
 }

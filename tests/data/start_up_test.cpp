@@ -195,6 +195,62 @@ TEST_F(SavesAtStartUp, NoChangeIsMadeWhileADownloadMayReplaceItsRecord) {
     EXPECT_TRUE(PlayMgr().GetDailyTask().IsGet);
 }
 
+TEST_F(SavesAtStartUp, ACloudThatNeverAnswersHoldsChangesBackOnlyForAWhile) {
+    PlayEarlier();
+    remove(PlayerFile());
+    remove(StorageTool::JournalPath(config.dataFolder));
+    StartEngine();
+    Outages::Get().Stall(Call::ReadDocument);
+    Launch();
+    const auto credit = [](const Change& change) { PlayMgr().AddPlayerGoldNum(change, 100); };
+    ASSERT_FALSE(PlayMgr().SaveTogether(credit));
+    game->Run(40);
+    const int gold = PlayMgr().GetPlayerGoldNum();
+    EXPECT_TRUE(PlayMgr().SaveTogether(credit));
+    EXPECT_EQ(PlayMgr().GetPlayerGoldNum(), gold + 100);
+    EXPECT_EQ(Outages::Get().Count(Call::WriteDocument), 0) << "the cloud copy is still unknown";
+}
+
+TEST_F(SavesAtStartUp, DownloadsThatComeWhileTheJournalFailsAreTakenBeforeTheNextChange) {
+    PlayEarlier();
+    LoseFiles();
+    StartEngine();
+    Outages::Get().Delay(Call::ReadDocument, 5);
+    Launch();
+    StorageTool::SetWriteFault([](WriteStep) { return ENOSPC; });
+    PlayMgr().SetPlayerName("Ann");
+    StorageTool::Flush();
+    game->Run(10);
+    EXPECT_EQ(Outages::Get().Count(Call::WriteDocument), 0) << "the cloud copy is not taken yet";
+
+    StorageTool::SetWriteFault([](WriteStep) { return 0; });
+    const auto credit = [](const Change& change) { PlayMgr().AddPlayerGoldNum(change, 100); };
+    ASSERT_TRUE(game->RunUntil([&] { return PlayMgr().SaveTogether(credit); }));
+    ExpectEarlierProgress(kGold + 100, PlayMgr().selectMapId);
+    RestartFromTheCloud();
+    ExpectEarlierProgress(kGold + 100);
+}
+
+TEST_F(SavesAtStartUp, AChangeThatThrowsHalfwayPaysAndMarksNothing) {
+    PlayEarlier();
+    Launch();
+    const auto payThenFail = [](const Change& change) {
+        PlayMgr().AddPlayerGoldNum(change, 100);
+        PlayMgr().SaveTogether([](const Change& inner) { PlayMgr().AddPlayerStar(inner, 3); }, "inner");
+        throw std::runtime_error("the mark could not be made");
+    };
+    EXPECT_THROW(PlayMgr().SaveTogether(payThenFail, "outer"), std::runtime_error);
+    EXPECT_EQ(PlayMgr().GetPlayerGoldNum(), kGold);
+    EXPECT_FALSE(StorageTool::IsSavedTogether("outer") || StorageTool::IsSavedTogether("inner"));
+    const int stars = PlayMgr().GetPlayerTotalStar();
+    EXPECT_TRUE(PlayMgr().SaveTogether([](const Change& change) { PlayMgr().SetDailyStatus(change, true); }));
+
+    Restart();
+    EXPECT_EQ(PlayMgr().GetPlayerGoldNum(), kGold) << "neither in memory nor on disk";
+    EXPECT_EQ(PlayMgr().GetPlayerTotalStar(), stars);
+    EXPECT_TRUE(PlayMgr().GetDailyTask().IsGet) << "the next change is made as any other";
+}
+
 TEST_F(SavesAtStartUp, APlayerFileLostWithNoCloudCopyTakesBackTheStarsOfTheMaps) {
     Prepare({.level = kLevel});
     remove(PlayerFile());

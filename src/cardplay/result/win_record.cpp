@@ -1,10 +1,25 @@
 #include "cardplay/result/win_record.h"
 
+#include <fmt/format.h>
+
 #include "cardplay/model/game_result_data.h"
 #include "core/managers.h"
 #include "data/progress/game_play_manager.h"
 #include "data/storage/storage_tool.h"
 #include "features/tasks/game_task_manager.h"
+
+namespace {
+
+/// What the names of every level's end begin with, and nothing else's.
+constexpr std::string_view kLevelEnd = "level ";
+
+}  // namespace
+
+std::string StartLevelEnd(int level) {
+    StorageTool::ForgetSavedTogether(kLevelEnd);
+    PlayMgr().AddPlayerTotalLevelNum(1);
+    return fmt::format("{}{} play {}", kLevelEnd, level, PlayMgr().GetPlayerTotalLevelNum());
+}
 
 bool RecordWin(const GameResultData& result, int levelBonus) {
     if (StorageTool::IsSavedTogether(result.changeName)) return true;

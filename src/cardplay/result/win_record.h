@@ -6,6 +6,10 @@
 class Change;
 struct GameResultData;
 
+/// Counts a play of the level and names the changes of its end. The names of earlier ends are forgotten, since an end
+/// is paid only on its own pages, before another level starts.
+std::string StartLevelEnd(int level);
+
 /// Records a win as it is decided, in one change named by the result: the level's stars, the next level, the tasks
 /// that it counts for and its Level Bonus. Made once, however often it is asked. Gives whether it is recorded.
 bool RecordWin(const GameResultData& result, int levelBonus);

@@ -1,7 +1,6 @@
 #include <stdexcept>
 
-#include <fmt/format.h>
-
+#include "cardplay/result/win_record.h"
 #include "cardplay/round/game_logic_parts.h"
 #include "core/events/event_manager.h"
 #include "data/util/saturating.h"
@@ -62,8 +61,7 @@ void GameLogic::StartGame() {
         After(TimerName::kBombTime, totalTime, ShowGasBombCard);
         totalTime += bombMoveTime + bombInsertTime + kPauseAfterBomb;
     }
-    PlayMgr().AddPlayerTotalLevelNum(1);
-    gameResult->changeName = fmt::format("level {} play {}", LevelId(), PlayMgr().GetPlayerTotalLevelNum());
+    gameResult->changeName = StartLevelEnd(LevelId());
     After(TimerName::kLicenseTime, totalTime, [this] { AnimationCompeleted(); });
     ReportLevelStart();
 }

@@ -281,6 +281,8 @@ private:
     void OpenPlayerLevel();
     void TakePlayerRecord(HeldraPlayerData record);
     void TakeGameRecord(HeldraPlayerGameData record);
+    /// Runs a change's callback; if it throws, the records are put back as they were before it.
+    void RunWhole(const std::function<void()>& changes);
     /// Within SaveTogether, notes that the records are to go up at its end.
     bool IsUploadDeferred();
     template <class Record, class Take>

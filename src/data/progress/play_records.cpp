@@ -1,3 +1,8 @@
+#include <memory>
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "core/game_const_config.h"
 #include "core/heldra_center.h"
 #include "core/util/time_util.h"
@@ -9,6 +14,8 @@
 #include "data/storage/storage_tool.h"
 #include "data/util/island_levels.h"
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/core/time.h"
 #include "services/cloud/nimbu_util.h"
 #include "services/zal/zal_config.h"
 
@@ -98,6 +105,27 @@ void GamePlayManager::LoadPlayerGameDataFromLocal() {
     if (!record || gameState_.AwaitsDownload()) DownNimbuMapInfo();
 }
 
+namespace {
+
+/// How long a read of the cloud's copy is waited for before it counts as failed.
+constexpr double kDownloadBound = 30;
+
+/// The first of a download's answers; a later one, or one after the bound, is ignored.
+template <class Handle>
+auto FirstAnswer(std::shared_ptr<bool> isAnswered, Handle handle) {
+    return [isAnswered, handle](auto&&... args) {
+        if (!std::exchange(*isAnswered, true)) handle(std::forward<decltype(args)>(args)...);
+    };
+}
+
+engine::Routine FailAfterBound(std::function<void(const std::string&)> fail) {
+    const double end = engine::Time::UnscaledNow() + kDownloadBound;
+    co_await engine::Until([end] { return engine::Time::UnscaledNow() >= end; });
+    fail("no answer in time");
+}
+
+}  // namespace
+
 template <class Record, class Take>
 void GamePlayManager::Download(std::string_view collection, RecordState& state, bool& isCompleted, Take take) {
     if (playerInfo.UserId.empty()) return;
@@ -107,8 +135,11 @@ void GamePlayManager::Download(std::string_view collection, RecordState& state, 
         --state.downloadsUnderWay;
         if (!isOvertaken()) {
             ++state.downloadsTaken;
-            state.isCloudKnown = true;
-            downloaded_[std::is_same_v<Record, HeldraPlayerData> ? 0 : 1] = [take, record]() { take(record); };
+            // Known once taken: until then nothing may be uploaded over it.
+            downloaded_[std::is_same_v<Record, HeldraPlayerData> ? 0 : 1] = [&state, take, record]() {
+                state.isCloudKnown = true;
+                take(record);
+            };
         }
         TakeDownloads();
     };
@@ -120,8 +151,16 @@ void GamePlayManager::Download(std::string_view collection, RecordState& state, 
         }
         TakeDownloads();
     };
-    NimbuUtil::NimbuStore_GetDocumentData<Record>(collection, playerInfo.UserId, engine::WhileAlive(*this, onRecord),
-                                                  engine::WhileAlive(*this, onFailure));
+    // A read that never answers would hold every change back, so it fails after a while, as a failed read does.
+    const auto isAnswered = std::make_shared<bool>(false);
+    const auto onTimeOut = [onFailure, collection = std::string(collection)](const std::string& reason) {
+        engine::LogError(fmt::format("The cloud's copy of {} is not waited for any more: {}", collection, reason));
+        onFailure(reason);
+    };
+    engine::StartRoutine(*this, FailAfterBound(FirstAnswer(isAnswered, onTimeOut)));
+    NimbuUtil::NimbuStore_GetDocumentData<Record>(collection, playerInfo.UserId,
+                                                  engine::WhileAlive(*this, FirstAnswer(isAnswered, onRecord)),
+                                                  engine::WhileAlive(*this, FirstAnswer(isAnswered, onFailure)));
 }
 
 void GamePlayManager::TakeDownloads() {
@@ -129,13 +168,15 @@ void GamePlayManager::TakeDownloads() {
     const auto takes = std::exchange(downloaded_, {});
     if (!takes[0] && !takes[1]) return;
     // Both records are replaced in one change, and no change has been made since the start that they could undo.
-    SaveTogether([&](const Change&) {
+    // If the journal refuses it, they wait for the next change, which takes them first.
+    const bool isTaken = SaveTogether([&](const Change&) {
         KeepingSelection([&] {
             for (const auto& take : takes) {
                 if (take) take();
             }
         });
     });
+    if (!isTaken) downloaded_ = takes;
 }
 
 void GamePlayManager::DownNimbuPlayerInfo() {
@@ -230,6 +271,19 @@ void GamePlayManager::SavePlayerGameDataToLocal() {
     if (gameState_.MaySave()) StorageTool::SaveClassToLocal(playerGameData);
 }
 
+void GamePlayManager::RunWhole(const std::function<void()>& changes) {
+    HeldraPlayerData player = playerInfo;
+    HeldraPlayerGameData game = playerGameData;
+    try {
+        changes();
+    } catch (...) {
+        // A change that throws halfway would leave a reward paid and open: the records go back as they were.
+        playerInfo = std::move(player);
+        playerGameData = std::move(game);
+        throw;
+    }
+}
+
 bool GamePlayManager::SaveTogether(const std::function<void(const Change&)>& changes, std::string_view name) {
     const Change change;
     const auto run = [&] { changes(change); };
@@ -239,8 +293,18 @@ bool GamePlayManager::SaveTogether(const std::function<void(const Change&)>& cha
         engine::LogWarning("A change waits for the cloud's copy of the records");
         return false;
     }
+    if (downloaded_[0] || downloaded_[1]) {
+        TakeDownloads();
+        if (downloaded_[0] || downloaded_[1]) return false;
+    }
     isSavingTogether_ = true;
-    const bool isMade = StorageTool::SaveTogether(run, name);
+    bool isMade = false;
+    try {
+        isMade = StorageTool::SaveTogether([&] { RunWhole(run); }, name);
+    } catch (...) {
+        isSavingTogether_ = isUploadAsked_ = false;
+        throw;
+    }
     isSavingTogether_ = false;
     if (!std::exchange(isUploadAsked_, false)) return isMade;
     UpToNimbuPlayerInfo();

@@ -86,8 +86,16 @@ bool SaveJournal::Commit(const std::function<void()>& changes, std::string_view 
         writer_.Retry();
         return false;
     }
+    // Half a change is no change: what it saved so far goes with the exception, which its maker handles.
+    const Snapshot before = latest_;
     ++depth_;
-    engine::Guarded(changes);
+    try {
+        changes();
+    } catch (...) {
+        --depth_;
+        latest_ = before;
+        throw;
+    }
     --depth_;
     AddName(name);
     Push();
@@ -111,6 +119,12 @@ bool SaveJournal::IsMade(std::string_view name) const {
 
 bool SaveJournal::IsOnDisk(std::string_view name) {
     return writer_.Durable()->HasName(name);
+}
+
+void SaveJournal::Forget(std::string_view prefix) {
+    auto names = std::make_shared<std::vector<std::string>>(*latest_.names);
+    std::erase_if(*names, [&](const std::string& name) { return name.starts_with(prefix); });
+    latest_.names = std::move(names);
 }
 
 void SaveJournal::UseFiles(std::shared_ptr<FileLayer> files) {

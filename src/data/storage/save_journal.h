@@ -29,12 +29,15 @@ public:
 
     /// Runs `changes`, and hands over one snapshot of what they saved, named by `name` if it is not empty. Within
     /// another change it only runs them, and the outer one takes the name. Returns false, running nothing, when the
-    /// journal cannot be written.
+    /// journal cannot be written. An exception from `changes` leaves the snapshot as it was before them, and goes on.
     bool Commit(const std::function<void()>& changes, std::string_view name = {});
     /// The names and records of an older version's notes, taken in one snapshot that is waited for. Returns whether
     /// it is on disk.
     bool TakeOver(const std::vector<std::string>& names, std::array<std::optional<std::string>, kRecordCount> records);
-    /// Whether a change of that name was made, in this run or an earlier one.
+    /// Forgets the names that begin with `prefix`, from the next snapshot on: those of changes that can no more be
+    /// asked for again.
+    void Forget(std::string_view prefix);
+    /// Whether a change of that name was made, in this run or an earlier one, and not forgotten since.
     bool IsMade(std::string_view name) const;
     /// Whether it was made and is in a synced journal record.
     bool IsOnDisk(std::string_view name);

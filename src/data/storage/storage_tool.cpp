@@ -115,6 +115,10 @@ bool StorageTool::IsSavedTogether(std::string_view name) {
     return Journal().IsMade(name);
 }
 
+void StorageTool::ForgetSavedTogether(std::string_view prefix) {
+    Journal().Forget(prefix);
+}
+
 bool StorageTool::IsOnDisk(std::string_view name) {
     return Journal().IsOnDisk(name);
 }

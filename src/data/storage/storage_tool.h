@@ -36,9 +36,11 @@ public:
     /// through here together with what marks it as taken. A named change can be asked after. Returns false, running
     /// nothing, while the journal cannot be written.
     static bool SaveTogether(const std::function<void()>& changes, std::string_view name = {});
-    /// Whether the named change was made, in this run or an earlier one. Names are kept for good: a store may report
-    /// a purchase again even after it was told that it is done.
+    /// Whether the named change was made, in this run or an earlier one. Names are kept until they are forgotten,
+    /// which a purchase's never is: a store may report it again even after it was told that it is done.
     static bool IsSavedTogether(std::string_view name);
+    /// Forgets the names of the changes that begin with `prefix`, which can no more be asked for again.
+    static void ForgetSavedTogether(std::string_view prefix);
     /// Whether it was made and is on disk.
     static bool IsOnDisk(std::string_view name);
     /// Whether the newest save of each record is in its file.

@@ -7,6 +7,7 @@
 #include "cardplay/round/result_hand_off.h"
 #include "core/managers.h"
 #include "data/progress/game_play_manager.h"
+#include "data/storage/storage_tool.h"
 #include "map/path/open_level.h"
 #include "support/level_test.h"
 #include "ui/page_mgr.h"
@@ -17,14 +18,14 @@ using Outcome = GameResultData::GameResultType;
 
 /// An end of the selected level, as the round leaves it: a win is recorded before its pages show.
 std::shared_ptr<GameResultData> ResultOf(Outcome outcome) {
-    static int plays = 0;
-    auto result = std::make_shared<GameResultData>(GameResultData{.GameResult = outcome,
-                                                                  .EnterResult = GameResultData::GameEnter::gameView,
-                                                                  .StarNum = outcome == Outcome::win ? 2 : 0,
-                                                                  .desList = {{"Combo Bonus", 120}, {"牌型金币", 70}},
-                                                                  .mapId = PlayMgr().selectMapId,
-                                                                  .levelId = PlayMgr().selectLevelId,
-                                                                  .changeName = fmt::format("play {}", ++plays)});
+    auto result =
+        std::make_shared<GameResultData>(GameResultData{.GameResult = outcome,
+                                                        .EnterResult = GameResultData::GameEnter::gameView,
+                                                        .StarNum = outcome == Outcome::win ? 2 : 0,
+                                                        .desList = {{"Combo Bonus", 120}, {"牌型金币", 70}},
+                                                        .mapId = PlayMgr().selectMapId,
+                                                        .levelId = PlayMgr().selectLevelId,
+                                                        .changeName = StartLevelEnd(PlayMgr().selectLevelId)});
     if (outcome == Outcome::win) RecordWin(*result, 0);
     return result;
 }
@@ -69,6 +70,28 @@ TEST_F(ResultPage, LightsItsStarsInTurnAndCreditsTheItemRewardOnceButNotTheLines
     game->RunFrames(1);
     PageMgr::ShowPage<GameResultView>(result);
     EXPECT_EQ(Gold(), kStartGold + 50) << "the same end of the level pays its reward once";
+}
+
+TEST_F(ResultPage, ManyEndsKeepOnlyTheLastOnesNamesAndItIsStillPaidOnce) {
+    Start();
+    ASSERT_TRUE(PlayMgr().SaveTogether([](const Change&) {}, "a purchase"));
+    const auto payOnce = [](const GameResultData& result) {
+        return PayOnce(result, "red rain", [](const Change& change) { PlayMgr().AddPlayerGoldNum(change, 10); });
+    };
+    const auto first = ResultOf(Outcome::win);
+    payOnce(*first);
+    std::shared_ptr<GameResultData> last;
+    for (int play = 0; play < 30; ++play) {
+        last = ResultOf(play % 3 == 0 ? Outcome::fall : Outcome::win);
+        payOnce(*last);
+    }
+    EXPECT_FALSE(StorageTool::IsSavedTogether(first->changeName));
+    EXPECT_FALSE(StorageTool::IsSavedTogether(first->ChangeName("red rain")));
+    EXPECT_TRUE(StorageTool::IsSavedTogether("a purchase"));
+
+    EXPECT_TRUE(StorageTool::IsSavedTogether(last->changeName));
+    EXPECT_FALSE(payOnce(*last)) << "the same end of the level pays once";
+    EXPECT_EQ(Gold(), kStartGold + 31 * 10);
 }
 
 // Whichever lines a result has, they stand one under the other, and the total right under them.
