@@ -24,7 +24,8 @@ struct ForeseenPage {
 };
 
 /// A list of such pages, one picture a line, as a tool writes it from the pages as they draw, under a line that names
-/// the columns. Its numbers read back as the very numbers written. Throws `AssetError` on a line it cannot read; a sprite that is not there is a fault, and left out.
+/// the columns. Its numbers read back as the very numbers written. Throws `AssetError` on a line it cannot read; a
+/// sprite that is not there is a fault, and left out.
 std::vector<ForeseenPage> ReadForeseenPages(std::string_view text);
 /// The lines of the pictures, without that of the columns.
 std::string WriteForeseenPages(const std::vector<ForeseenPage>& pages);
