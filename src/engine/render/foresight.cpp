@@ -141,9 +141,12 @@ void Foresight::Update(Textures& textures, bool quiet) {
         generation_ = foreseen.generation;
         next_ = 0;
     }
+    // A page may draw again what it drew and gave up since, as a page that shows the same ribbon as one seen before.
+    const int givenUp = textures.GivenUp();
+    if (std::exchange(givenUp_, givenUp) != givenUp) next_ = 0;
     if (!current || !quiet) return;
     if (next_ >= foreseen.pages.size()) {
-        // Over again once in a while, for what a page drew and gave up since, or took that another page shares.
+        // Over again once in a while, for what did not fit the budget before.
         if (++restedFrames_ < kFramesBetweenRounds || foreseen.pages.empty()) return;
         restedFrames_ = 0;
         next_ = 0;

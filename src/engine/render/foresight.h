@@ -46,7 +46,8 @@ bool PagesMayOpen();
 class Foresight {
 public:
     /// Call once a frame. Asks `textures` to decode the next page foreseen ahead when the frame is `quiet`, and
-    /// forgets what was decoded ahead once its owner is gone or has foreseen other pages.
+    /// forgets what was decoded ahead once its owner is gone or has foreseen other pages. Once `textures` give up
+    /// what they drew, the pages are foreseen over again.
     void Update(Textures& textures, bool quiet);
 
 private:
@@ -55,6 +56,7 @@ private:
     int generation_ = 0;
     std::size_t next_ = 0;
     int restedFrames_ = 0;
+    int givenUp_ = 0;
     bool holds_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/picture_decoder.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -81,12 +82,36 @@ bool HoldsLargeFile(const PictureDecoder::Order& order) {
     return 4 * static_cast<double>(pixels.x) * pixels.y > kLargeFileBytes;
 }
 
+/// Whether the halvings of `held` include all of those of `wanted`.
+bool Holds(const PictureDecoder::Order& held, const PictureDecoder::Order& wanted) {
+    return held.sprite == wanted.sprite && held.width == 0 && wanted.width == 0 && held.bordered == wanted.bordered &&
+           held.under == wanted.under && held.underOpacity == wanted.underOpacity && held.level <= wanted.level &&
+           held.level + held.levels >= wanted.level + wanted.levels;
+}
+
 }  // namespace
 
 PictureDecoder::Key PictureDecoder::KeyOf(const Order& order) {
     return {order.sprite->index, order.level,  order.part,
             order.width,         order.height, order.under ? order.under->index : -1,
             order.underOpacity};
+}
+
+PictureDecoder::Jobs::iterator PictureDecoder::CoveringJob(const Order& order) {
+    const auto own = jobs_.find(KeyOf(order));
+    if (own != jobs_.end()) return own;
+    const int sprite = order.sprite->index;
+    for (auto job = jobs_.lower_bound({.sprite = sprite, .level = INT_MIN});
+         job != jobs_.end() && job->first.sprite == sprite; ++job) {
+        if (Holds(job->second.order, order)) return job;
+    }
+    return jobs_.end();
+}
+
+PictureDecoder::Order PictureDecoder::Covering(const Order& order) {
+    const std::scoped_lock lock(mutex_);
+    const auto job = CoveringJob(order);
+    return job == jobs_.end() ? order : job->second.order;
 }
 
 void PictureDecoder::StartWorkers() {
@@ -115,8 +140,7 @@ PictureDecoder::Jobs::iterator PictureDecoder::Erase(Jobs::iterator job) {
     return jobs_.erase(job);
 }
 
-std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order, bool wait) {
-    std::unique_lock lock(mutex_);
+PictureDecoder::Jobs::iterator PictureDecoder::Asked(const Order& order) {
     StartWorkers();
     const Key key = KeyOf(order);
     const auto [job, added] = jobs_.try_emplace(key, Job{.order = order});
@@ -129,6 +153,17 @@ std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order,
     }
     SetAhead(job->second, Ahead::No);
     job->second.unclaimedSince.reset();
+    return job;
+}
+
+void PictureDecoder::Ask(const Order& order) {
+    const std::scoped_lock lock(mutex_);
+    Asked(order);
+}
+
+std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order, bool wait) {
+    std::unique_lock lock(mutex_);
+    const auto job = Asked(order);
     if (wait) changed_.wait(lock, [&] { return job->second.done.has_value(); });
     if (!job->second.done) return std::nullopt;
     std::optional<Pictures> pictures = std::move(job->second.done);
@@ -151,8 +186,7 @@ void PictureDecoder::DropUnclaimed(double now) {
 
 void PictureDecoder::Foresee(const Order& order) {
     const std::scoped_lock lock(mutex_);
-    const Key key = KeyOf(order);
-    const auto job = jobs_.find(key);
+    const auto job = CoveringJob(order);
     if (job != jobs_.end()) {
         // Kept a while for a page that has just opened, and foreseen again: kept as foreseen, rather than dropped as
         // unclaimed. One asked for is left as it is.
@@ -161,6 +195,7 @@ void PictureDecoder::Foresee(const Order& order) {
     }
     if (aheadBytes_ + BytesOf(order) > mostAheadBytes_) return;
     StartWorkers();
+    const Key key = KeyOf(order);
     SetAhead(jobs_.emplace(key, Job{.order = order}).first->second, Ahead::Foreseen);
     foreseen_.push_back(key);
     changed_.notify_one();

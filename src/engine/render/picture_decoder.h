@@ -47,6 +47,8 @@ public:
 
     /// The pictures once they are decoded; until then empty, with the work under way. With `wait`, waits for them.
     std::optional<Pictures> Take(const Order& order, bool wait);
+    /// Gets the work under way as `Take` does, for pictures to be taken in a later frame.
+    void Ask(const Order& order);
     /// Drops what was decoded and not taken for `kUnclaimedSeconds` by `now`, a clock in seconds of frames drawn.
     void DropUnclaimed(double now);
 
@@ -62,6 +64,10 @@ public:
     std::size_t AheadBytes() const;
     /// Whether its pictures are decoded and wait to be taken.
     bool IsReady(const Order& order) const;
+    /// The order asked for or foreseen whose halvings hold all of those of `order`, since one decoding serves every
+    /// smaller size too; else `order`. A page foreseen as it rests may draw a picture smaller as it opens, or at two
+    /// sizes.
+    Order Covering(const Order& order);
 
 private:
     struct Key {
@@ -85,6 +91,10 @@ private:
     using Jobs = std::map<Key, Job>;
 
     static Key KeyOf(const Order& order);
+    /// `Ask`, with the lock held: the order's job, asked for now.
+    Jobs::iterator Asked(const Order& order);
+    /// Its own job, else one whose halvings hold all of its.
+    Jobs::iterator CoveringJob(const Order& order);
     /// The only ways to change a job's `ahead` or drop a job, so that `aheadBytes_` stays its sum.
     void SetAhead(Job& job, Ahead ahead);
     Jobs::iterator Erase(Jobs::iterator job);

@@ -78,7 +78,10 @@ bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     std::erase_if(resting_, [this](const auto& seen) { return seen.second.last < frame_ - 1; });
     for (auto single = singles_.begin(); single != singles_.end();) {
         const bool idle = now_ - single->second.lastDrawn > kIdleSeconds;
-        if (idle) pool_.GiveUp(std::move(single->second.texture));
+        if (idle) {
+            pool_.GiveUp(std::move(single->second.texture));
+            ++givenUp_;
+        }
         single = idle ? singles_.erase(single) : std::next(single);
     }
     if (video_.texture && now_ - video_.lastDrawn > kIdleSeconds) {
@@ -96,6 +99,7 @@ bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     shadowed_.clear();
     white_.reset();
     ++atlasGeneration_;
+    ++givenUp_;
     return true;
 }
 
@@ -113,8 +117,9 @@ PictureDecoder::Order Textures::AtlasOrder(const Sprite& sprite, const SmallLeve
     return {.sprite = &sprite, .level = levels.first, .levels = kLevels - levels.first, .bordered = true};
 }
 
-const TextureRegion* Textures::InAtlas(Levels& levels, const PictureDecoder::Order& order, int drawn) {
+const TextureRegion* Textures::InAtlas(Levels& levels, const PictureDecoder::Order& wanted, int drawn) {
     if (!levels[drawn]) {
+        const PictureDecoder::Order order = decoder_.Covering(wanted);
         const auto pictures = Decoded(order);
         if (!pictures) return nullptr;
         for (int next = order.level; next < order.level + order.levels; ++next) {
@@ -229,6 +234,8 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
     const Vec2 window = Screen::WindowSize();
     const std::size_t bytes = std::size_t{4} * wanted.width * wanted.height;
     const bool full = filledBytes_ > 0 && filledBytes_ + bytes > 4 * window.x * window.y && !waitForPictures_;
+    // Put off, it is still decoded meanwhile, if it is not yet.
+    if (full) decoder_.Ask(order);
     auto pictures = full ? std::nullopt : Decoded(order);
     if (!pictures && made.other) return drawn(*made.other);
     if (!pictures) {

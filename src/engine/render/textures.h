@@ -58,6 +58,8 @@ public:
     TextureRegion AddToAtlas(const Bitmap& bitmap);
     /// Grows whenever the atlas is emptied.
     int AtlasGeneration() const { return atlasGeneration_; }
+    /// Grows whenever pictures drawn before are given up: what a page foreseen draws may need decoding ahead again.
+    int GivenUp() const { return givenUp_; }
 
     /// Every picture asked for since `BeginFrame`, in order, with repeats.
     const std::vector<PictureAsked>& Asked() const { return asked_; }
@@ -122,8 +124,9 @@ private:
         Single* other = nullptr;
     };
     Made MadeFor(const LargeKey& wanted);
-    /// The halving `drawn` of `levels`, which `order` decodes from its first on; null while it is decoded.
-    const TextureRegion* InAtlas(Levels& levels, const PictureDecoder::Order& order, int drawn);
+    /// The halving `drawn` of `levels`, which `wanted` decodes from its first on, or an order that holds its halvings;
+    /// null while it is decoded.
+    const TextureRegion* InAtlas(Levels& levels, const PictureDecoder::Order& wanted, int drawn);
     bool AtRest(const ShadowedKey& key);
     const TextureRegion& OfLargeSprite(const Sprite& sprite, const Rect& part, Vec2 restSize);
     /// Empty while it is being decoded.
@@ -142,6 +145,7 @@ private:
     std::vector<Shelf> shelves_;
     int lastPageUsedHeight_ = 0;
     int atlasGeneration_ = 0;
+    int givenUp_ = 0;
     std::unordered_map<int, Levels> small_;
     std::map<ShadowedKey, Levels> shadowed_;
     std::map<ShadowedKey, Seen> resting_;
