@@ -53,6 +53,12 @@ std::vector<PictureAsked> LookAtRest(Driver& game) {
     return pictures;
 }
 
+/// Of the page's root, which its opening animates.
+float ScaleOf(const Driver& game, std::string_view page) {
+    const engine::Node* root = game.Find(page);
+    return root ? root->Scale().x : 1;
+}
+
 bool SamePicture(const PictureAsked& one, const PictureAsked& other) {
     return one.sprite == other.sprite && one.part == other.part && one.restSize == other.restSize;
 }
@@ -62,9 +68,7 @@ bool SamePicture(const PictureAsked& one, const PictureAsked& other) {
 struct Opening {
     std::vector<std::pair<float, std::vector<PictureAsked>>> frames;
 
-    void Look(Driver& game, std::string_view page) {
-        frames.emplace_back(game.At(page).Scale().x, game.PicturesDrawn());
-    }
+    void Look(Driver& game, std::string_view page) { frames.emplace_back(ScaleOf(game, page), game.PicturesDrawn()); }
 
     /// What neither the page at rest nor the island draw, at the page's scale at rest, `restScale`.
     std::vector<PictureAsked> Beyond(const std::vector<PictureAsked>& atRest, const std::vector<PictureAsked>& island,
@@ -118,8 +122,8 @@ std::string RecordIn(engine::Vec2 window) {
         game.Tap(path);
         const std::string opened = game.Pages().back();
         Opening opening;
-        for (int frame = 0; frame < kOpeningFrames && game.Pages() != before; ++frame) {
-            opening.Look(game, opened);
+        for (int frame = 0; frame < kOpeningFrames; ++frame) {
+            if (game.Pages() != before) opening.Look(game, opened);
             game.RunFrames(1);
         }
         game.Run(kOpening - kOpeningFrames * Driver::kFrameSeconds);
@@ -131,8 +135,7 @@ std::string RecordIn(engine::Vec2 window) {
             for (const PictureAsked& picture : drawn) {
                 if (std::ranges::find(island, picture) == island.end()) page.pictures.push_back(picture);
             }
-            std::ranges::copy(opening.Beyond(drawn, island, game.At(opened).Scale().x),
-                              std::back_inserter(page.pictures));
+            std::ranges::copy(opening.Beyond(drawn, island, ScaleOf(game, opened)), std::back_inserter(page.pictures));
         }
         FindWayHome(game, dice);
     }
