@@ -161,6 +161,11 @@ void PictureDecoder::Ask(const Order& order) {
     Asked(order);
 }
 
+void PictureDecoder::Keep(const Order& order, Pictures pictures) {
+    const std::scoped_lock lock(mutex_);
+    jobs_.try_emplace(KeyOf(order), Job{.order = order, .done = std::move(pictures), .started = true});
+}
+
 std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order, bool wait) {
     std::unique_lock lock(mutex_);
     const auto job = Asked(order);

@@ -49,6 +49,9 @@ public:
     std::optional<Pictures> Take(const Order& order, bool wait);
     /// Gets the work under way as `Take` does, for pictures to be taken in a later frame.
     void Ask(const Order& order);
+    /// Holds pictures decoded and not drawn, as finer halvings decoded with the ones drawn, for a frame that asks for
+    /// them soon; unclaimed, they are dropped as any others are.
+    void Keep(const Order& order, Pictures pictures);
     /// Drops what was decoded and not taken for `kUnclaimedSeconds` by `now`, a clock in seconds of frames drawn.
     void DropUnclaimed(double now);
 

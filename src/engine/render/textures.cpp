@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/time.h"
@@ -117,12 +118,23 @@ PictureDecoder::Order Textures::AtlasOrder(const Sprite& sprite, const SmallLeve
     return {.sprite = &sprite, .level = levels.first, .levels = kLevels - levels.first, .bordered = true};
 }
 
-const TextureRegion* Textures::InAtlas(Levels& levels, const PictureDecoder::Order& wanted, int drawn) {
+const TextureRegion* Textures::InAtlas(Levels& levels, const PictureDecoder::Order& asked, int drawn) {
     if (!levels[drawn]) {
+        // Only the halvings not held yet.
+        PictureDecoder::Order wanted = asked;
+        while (wanted.levels > 1 && levels[wanted.level + wanted.levels - 1]) --wanted.levels;
         const PictureDecoder::Order order = decoder_.Covering(wanted);
-        const auto pictures = Decoded(order);
+        auto pictures = Decoded(order);
         if (!pictures) return nullptr;
-        for (int next = order.level; next < order.level + order.levels; ++next) {
+        // Finer halvings decoded with these wait a while for a frame that draws them, as the page's larger one may
+        // in the same frame, rather than taking room in the atlas.
+        if (const int finer = wanted.level - order.level; finer > 0) {
+            PictureDecoder::Order kept = order;
+            kept.levels = finer;
+            decoder_.Keep(kept, PictureDecoder::Pictures(std::make_move_iterator(pictures->begin()),
+                                                         std::make_move_iterator(pictures->begin() + finer)));
+        }
+        for (int next = wanted.level; next < order.level + order.levels; ++next) {
             if (levels[next]) continue;
             levels[next] = AddBordered((*pictures)[next - order.level]);
             levels[next]->texels = Vec2(kPageSide);

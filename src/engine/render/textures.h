@@ -124,9 +124,9 @@ private:
         Single* other = nullptr;
     };
     Made MadeFor(const LargeKey& wanted);
-    /// The halving `drawn` of `levels`, which `wanted` decodes from its first on, or an order that holds its halvings;
+    /// The halving `drawn` of `levels`, which `asked` decodes from its first on, or an order that holds its halvings;
     /// null while it is decoded.
-    const TextureRegion* InAtlas(Levels& levels, const PictureDecoder::Order& wanted, int drawn);
+    const TextureRegion* InAtlas(Levels& levels, const PictureDecoder::Order& asked, int drawn);
     bool AtRest(const ShadowedKey& key);
     const TextureRegion& OfLargeSprite(const Sprite& sprite, const Rect& part, Vec2 restSize);
     /// Empty while it is being decoded.
