@@ -51,7 +51,7 @@ public:
     const TextureRegion& OfSprite(const Sprite& sprite, float pixelsPerUnit, const Rect& part = {{0, 0}, {1, 1}},
                                   Vec2 restSize = {});
     /// A small picture drawn over the middle of `shadow`, both at their own sizes, as one picture: null until the
-    /// shadow has kept its `opacity` for a few frames, since one that fades would need a picture at each step, and
+    /// shadow has kept its `opacity` for `kRestingSeconds`, since one that fades would need a picture at each step, and
     /// while the picture is decoded. Meanwhile the two are drawn apart, which looks the same.
     const TextureRegion* OfShadowed(const Sprite& sprite, const Sprite& shadow, float opacity, float pixelsPerUnit);
     const TextureRegion& OfVideo(const VideoFrame& frame);
