@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/frame_clock.h"
 #include "engine/render/picture_asked.h"
 
 namespace engine {
@@ -50,11 +51,11 @@ public:
     void Update(Textures& textures, bool quiet);
 
 private:
-    static constexpr int kFramesBetweenRounds = 120;
+    static constexpr double kSecondsBetweenRounds = 2;
 
     int generation_ = 0;
     std::size_t next_ = 0;
-    int restedFrames_ = 0;
+    FrameClock::Moment roundEnded_;
     bool holds_ = false;
 };
 
