@@ -54,6 +54,7 @@ private:
 Results Summary(const Sampler& sampler) {
     return {{"logic_median", Percentile(sampler.logic, 0.5)},
             {"logic_p99", Percentile(sampler.logic, 0.99)},
+            {"logic_processor_median", Percentile(sampler.logicProcessor, 0.5)},
             {"logic_processor_p99", Percentile(sampler.logicProcessor, 0.99)},
             {"drawn_median", Percentile(sampler.drawn, 0.5)},
             {"processor_median", Percentile(sampler.processor, 0.5)},

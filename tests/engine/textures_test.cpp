@@ -225,6 +225,36 @@ TEST_F(LargePictures, OnePutOffForTheNextFrameIsDecodedMeanwhile) {
     Screen::FitToWindow(Screen::kDesignSize);
 }
 
+TEST_F(LargePictures, ThoseThatANewSceneDoesNotDrawAreGivenUpAsItForeseesItsPages) {
+    const Sprite* sea = Sprite::Find("GUI/Atlas/GameBackGround/sea_9");
+    ASSERT_NE(sea, nullptr);
+    const struct {
+        const char* what;
+        bool drawnAgain;
+        PictureDecoder::Drop drop;
+        bool kept;
+    } cases[] = {
+        {"the new scene draws it too", true, PictureDecoder::Drop::Now, true},
+        {"the new scene does not draw it", false, PictureDecoder::Drop::Now, false},
+        {"hidden a moment under a page that replaced its owner", false, PictureDecoder::Drop::Soon, true},
+    };
+    for (const auto& [what, drawnAgain, drop, kept] : cases) {
+        SCOPED_TRACE(what);
+        Textures textures(renderer_.get(), kPagesBudget);
+        textures.BeginFrame(1, true);
+        ASSERT_NE(textures.OfSprite(*sea, 1).texture, nullptr);
+        textures.ReleaseRetired();
+        textures.BeginFrame(1, false);
+        if (drawnAgain) textures.OfSprite(*sea, 1);
+        textures.ForgetForeseen(drop);
+        textures.ReleaseRetired();
+        // Given up, it is decoded again.
+        textures.BeginFrame(1, false);
+        textures.OfSprite(*sea, 1);
+        EXPECT_EQ(textures.Pending(), kept ? 0 : 1);
+    }
+}
+
 using ForeseenPages = BakedPictures;
 
 TEST_F(ForeseenPages, OneForeseenAtItsLargestServesItsSmallerSizesInTheSameFrame) {
@@ -285,6 +315,7 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
     Textures& textures = textures_;
     Foresight foresight;
     const auto frame = [&](bool quiet) {
+        game->RunFrames(1);
         textures.BeginFrame(1, false);
         foresight.Update(textures, quiet);
         return textures.AheadBytes();
@@ -326,6 +357,36 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
         held = frame(true);
     }
     EXPECT_EQ(held, 0u);
+}
+
+TEST_F(ForeseenPages, AreForeseenAgainAfterTheSameTimeAtAnyFrameRate) {
+    const Sprite* close = Sprite::Find("GUI/Atlas/Common/btn_close");
+    ASSERT_NE(close, nullptr);
+    Node& island = Node::Create("island");
+    for (const int rate : {30, 120}) {
+        SCOPED_TRACE(rate);
+        game->SetFrameSeconds(1.f / static_cast<float>(rate));
+        Textures textures(renderer_.get(), kPagesBudget);
+        Foresight foresight;
+        ForeseePages(island, {{.page = "GameSettingView", .pictures = {{close}}}});
+        const auto frame = [&] {
+            game->RunFrames(1);
+            textures.BeginFrame(1, false);
+            foresight.Update(textures, true);
+            return textures.AheadBytes();
+        };
+        ASSERT_GT(frame(), 0u);
+        // Taken, as when its page has opened, once it is decoded.
+        for (int tries = 0; tries < 1000 && textures.AheadBytes() > 0; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            textures.ForgetForeseen(PictureDecoder::Drop::Now);
+        }
+        ASSERT_EQ(textures.AheadBytes(), 0u);
+        int frames = 1;
+        while (frames < 1000 && frame() == 0) ++frames;
+        EXPECT_NEAR(static_cast<double>(frames) / rate, 2, 1.01 / rate);
+    }
+    island.Destroy();
 }
 
 /// As the island reads it from its list.

@@ -71,6 +71,8 @@ private:
     Transform toWindow_;
     Rect clip_;
     std::vector<SDL_Vertex> vertices_;
+    /// What `Rebuild` fills, kept for its room.
+    std::vector<SDL_Vertex> spareVertices_;
     std::vector<Batch> batches_;
     std::vector<Rectangle> rectangles_;
 };

@@ -102,9 +102,12 @@ bool DrawList::LeftToDraw(std::vector<Rect>& pieces, std::vector<std::size_t>& f
     // From the front: what each rectangle leaves to draw, in pieces; none when it is wholly hidden.
     std::vector<Rect> hiding;
     bool changed = false;
+    // Rectangles come in runs of one call, which share its clip.
+    std::size_t clipped = batches_.size();
+    Rect clip;
     for (std::size_t r = rectangles_.size(); r-- > 0;) {
         const Rectangle& rectangle = rectangles_[r];
-        const Rect clip = ClipInWindow(batches_[rectangle.batch]);
+        if (std::exchange(clipped, rectangle.batch) != rectangle.batch) clip = ClipInWindow(batches_[rectangle.batch]);
         const Rect bounds = QuadBounds(&vertices_[rectangle.firstVertex]);
         // Pieces are gathered from the back, and reversed at the end.
         const std::size_t before = pieces.size();
@@ -130,8 +133,8 @@ void DrawList::LeftOf(const Rectangle& rectangle, const Rect& bounds, const Rect
 }
 
 void DrawList::Rebuild(const std::vector<Rect>& pieces, const std::vector<std::size_t>& firstPiece) {
-    std::vector<SDL_Vertex> kept;
-    kept.reserve(vertices_.size());
+    std::vector<SDL_Vertex>& kept = spareVertices_;
+    kept.clear();
     std::size_t next = 0;
     for (std::size_t b = 0; b < batches_.size(); ++b) {
         const std::size_t end = b + 1 < batches_.size() ? batches_[b + 1].firstVertex : vertices_.size();
@@ -154,7 +157,7 @@ void DrawList::Rebuild(const std::vector<Rect>& pieces, const std::vector<std::s
             v += 6;
         }
     }
-    vertices_ = std::move(kept);
+    std::swap(vertices_, kept);
 }
 
 }  // namespace engine

@@ -147,12 +147,12 @@ void Foresight::Update(Textures& textures, bool quiet) {
     if (!current || !quiet) return;
     if (next_ >= foreseen.pages.size()) {
         // Over again once in a while, for what did not fit the budget before.
-        if (++restedFrames_ < kFramesBetweenRounds || foreseen.pages.empty()) return;
-        restedFrames_ = 0;
+        if (textures.Clock().Since(roundEnded_) < kSecondsBetweenRounds || foreseen.pages.empty()) return;
         next_ = 0;
     }
     holds_ = true;
     for (const PictureAsked& picture : foreseen.pages[next_++].pictures) textures.Foresee(picture);
+    if (next_ == foreseen.pages.size()) roundEnded_ = textures.Clock().Now();
 }
 
 }  // namespace engine

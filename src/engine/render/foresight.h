@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/frame_clock.h"
 #include "engine/render/picture_asked.h"
 
 namespace engine {
@@ -51,11 +52,11 @@ public:
     void Update(Textures& textures, bool quiet);
 
 private:
-    static constexpr int kFramesBetweenRounds = 120;
+    static constexpr double kSecondsBetweenRounds = 2;
 
     int generation_ = 0;
     std::size_t next_ = 0;
-    int restedFrames_ = 0;
+    FrameClock::Moment roundEnded_;
     int givenUp_ = 0;
     bool holds_ = false;
 };

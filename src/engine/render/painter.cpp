@@ -11,8 +11,13 @@
 namespace engine {
 namespace {
 
+/// Rounds half up, as `std::lround` does, for a fraction of the price: it runs four times for every corner drawn.
 Uint8 Byte(float channel) {
-    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+    if (!(channel > 0)) return 0;
+    if (channel >= 1) return 255;
+    const float scaled = channel * 255;
+    const auto whole = static_cast<int>(scaled);
+    return static_cast<Uint8>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
 }
 
 /// Where the slices of one axis lie, in the rectangle and in the sprite.
@@ -180,8 +185,7 @@ void Painter::Emit(const TextureRegion& region, std::span<const Vertex> vertices
     // A veil covers the screen, and is much cheaper without a texture when there is no graphics card.
     const bool plain = &region == &textures_.White();
     std::vector<SDL_Vertex>& out = list_.TrianglesFor(plain ? nullptr : region.texture, !solid, pixelForPixel);
-    for (const int index : triangles) {
-        const Vertex& vertex = vertices[index];
+    const auto place = [&](const Vertex& vertex) {
         const Vec2 pixel = list_.ToWindow(transform * vertex.position);
         const Vec2 uv = glm::clamp(glm::mix(region.bottomLeft, region.topRight, vertex.uv), 0.f, 1.f);
         const float opacity = std::min(vertex.color.a * alpha, 1.f);
@@ -189,8 +193,17 @@ void Painter::Emit(const TextureRegion& region, std::span<const Vertex> vertices
         // Premultiplied, a colour that covers nothing is simply added.
         const SDL_Color color{Byte(vertex.color.r * light), Byte(vertex.color.g * light), Byte(vertex.color.b * light),
                               Byte(blend == Blend::Add ? 0 : opacity)};
-        out.push_back({{pixel.x, pixel.y}, color, {uv.x, uv.y}});
+        return SDL_Vertex{{pixel.x, pixel.y}, color, {uv.x, uv.y}};
+    };
+    // A quad's corners once each, though its two triangles share two of them.
+    constexpr std::size_t kCorners = 4;
+    if (vertices.size() > kCorners) {
+        for (const int index : triangles) out.push_back(place(vertices[index]));
+        return;
     }
+    std::array<SDL_Vertex, kCorners> corners{};
+    std::ranges::transform(vertices, corners.begin(), place);
+    for (const int index : triangles) out.push_back(corners[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 #include <SDL.h>
@@ -36,19 +37,19 @@ Bitmap WithUnder(const Bitmap& picture, const PictureDecoder::Order& order) {
 }
 
 PictureDecoder::Pictures Decode(const PictureDecoder::Order& order) {
-    std::optional<Bitmap> bitmap = Bitmap::Load(AssetFolder() / order.sprite->file);
-    if (!bitmap) return {};
+    const std::filesystem::path file = AssetFolder() / order.sprite->file;
     PictureDecoder::Pictures pictures;
     if (order.width > 0) {
         // A file of another size than baked is cut where it ends.
-        const Bitmap::Area& part = order.part;
-        const Bitmap::Area inside{std::min(part.left, bitmap->width - 1), std::min(part.top, bitmap->height - 1),
-                                  std::min(part.right, bitmap->width), std::min(part.bottom, bitmap->height)};
-        pictures.push_back(bitmap->Resized(inside, order.width, order.height));
+        std::optional<Bitmap> shrunk = Bitmap::LoadResized(file, order.part, order.width, order.height);
+        if (!shrunk) return {};
+        pictures.push_back(std::move(*shrunk));
         pictures.back().opaqueMiddle = pictures.back().FindOpaqueMiddle();
         if (!order.sprite->opaque) pictures.back().coverage.emplace(pictures.back());
         return pictures;
     }
+    std::optional<Bitmap> bitmap = Bitmap::Load(file);
+    if (!bitmap) return {};
     for (int i = 0; i < order.level; ++i) bitmap = bitmap->Halved();
     if (order.under) bitmap = WithUnder(*bitmap, order);
     for (int level = 0; level < order.levels; ++level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/render/draw_list.h"
@@ -15,6 +16,19 @@ struct PlacedNode;
 /// Draws the graphics of the nodes in order, a node's own in its order; one that can draw the graphic drawn after it
 /// as one with itself does.
 void DrawNodes(std::span<const PlacedNode> nodes, Painter& painter);
+
+/// While pictures of a new frame are being decoded, the frame before is shown again for at most half a second.
+class FrameHold {
+public:
+    static constexpr double kLongestSeconds = 0.5;
+
+    /// Whether the frame before is shown again in place of a new one, which draws every picture or not.
+    bool Holds(bool complete, const FrameClock& clock);
+
+private:
+    /// When the frame before was first shown again.
+    std::optional<FrameClock::Moment> since_;
+};
 
 /// Draws the scene's graphics with one SDL renderer.
 ///
@@ -35,16 +49,13 @@ public:
     const std::vector<PictureAsked>& PicturesAsked() const { return textures_.Asked(); }
 
 private:
-    /// Frames, after which what is ready is shown.
-    static constexpr int kLongestHold = 30;
-
     SDL_Renderer* renderer_;
     Textures textures_;
     Glyphs glyphs_;
     Foresight foresight_;
     DrawList shown_;
     DrawList building_;
-    int heldFrames_ = 0;
+    FrameHold hold_;
     bool complete_ = false;
 };
 

@@ -72,20 +72,13 @@ bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     pending_ = 0;
     filledBytes_ = 0;
     asked_.clear();
-    ++frame_;
-    // Only frames drawn count: a run with no window, or a minimised one, holds what it drew before.
-    now_ += Time::UnscaledDelta();
-    decoder_.DropUnclaimed(now_);
-    std::erase_if(resting_, [this](const auto& seen) { return seen.second.last < frame_ - 1; });
-    for (auto single = singles_.begin(); single != singles_.end();) {
-        const bool idle = now_ - single->second.lastDrawn > kIdleSeconds;
-        if (idle) {
-            pool_.GiveUp(std::move(single->second.texture));
-            ++givenUp_;
-        }
-        single = idle ? singles_.erase(single) : std::next(single);
-    }
-    if (video_.texture && now_ - video_.lastDrawn > kIdleSeconds) {
+    clock_.Tick(Time::UnscaledDelta());
+    decoder_.DropUnclaimed(clock_.Now().seconds);
+    std::erase_if(resting_, [this](const auto& seen) { return seen.second.last.frame < clock_.Now().frame - 1; });
+    GiveUpLarge([](const FrameClock& clock, const FrameClock::Moment& lastDrawn) {
+        return clock.Since(lastDrawn) > kIdleSeconds;
+    });
+    if (video_.texture && clock_.Since(video_.lastDrawn) > kIdleSeconds) {
         pool_.GiveUp(std::move(video_.texture));
         video_ = {};
     }
@@ -161,6 +154,24 @@ const TextureRegion& Textures::OfSprite(const Sprite& sprite, float pixelsPerUni
     return kNothing;
 }
 
+void Textures::GiveUpLarge(bool (*unused)(const FrameClock& clock, const FrameClock::Moment& lastDrawn)) {
+    for (auto single = singles_.begin(); single != singles_.end();) {
+        const bool idle = unused(clock_, single->second.lastDrawn);
+        if (idle) {
+            pool_.GiveUp(std::move(single->second.texture));
+            ++givenUp_;
+        }
+        single = idle ? singles_.erase(single) : std::next(single);
+    }
+}
+
+void Textures::ForgetForeseen(PictureDecoder::Drop drop) {
+    decoder_.ForgetForeseen(drop);
+    if (drop != PictureDecoder::Drop::Now) return;
+    GiveUpLarge(
+        [](const FrameClock& clock, const FrameClock::Moment& lastDrawn) { return !clock.IsThisFrame(lastDrawn); });
+}
+
 void Textures::Foresee(const PictureAsked& picture) {
     const Sprite& sprite = *picture.sprite;
     if (const auto levels = LevelsInAtlas(sprite, picture.scale * windowPixelsPerUnit_)) {
@@ -201,10 +212,11 @@ const TextureRegion* Textures::OfShadowed(const Sprite& sprite, const Sprite& sh
 bool Textures::AtRest(const ShadowedKey& key) {
     // A still picture has no steps to wait for.
     if (waitForPictures_) return true;
-    Seen& seen = resting_.try_emplace(key, Seen{frame_, frame_}).first->second;
-    if (seen.last < frame_ - 1) seen.first = frame_;
-    seen.last = frame_;
-    return frame_ - seen.first >= kRestingFrames;
+    const FrameClock::Moment now = clock_.Now();
+    Seen& seen = resting_.try_emplace(key, Seen{now, now}).first->second;
+    if (seen.last.frame < now.frame - 1) seen.first = now;
+    seen.last = now;
+    return clock_.Since(seen.first) >= kRestingSeconds;
 }
 
 std::pair<Textures::LargeKey, PictureDecoder::Order> Textures::LargeOrder(const Sprite& sprite, const Rect& part,
@@ -234,13 +246,13 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
     // Only what is shown, at the size that it is shown at: less to create, fill and filter.
     const auto [wanted, order] = LargeOrder(sprite, part, restSize);
     const auto drawn = [this](Single& single) -> const TextureRegion& {
-        single.lastDrawn = now_;
+        single.lastDrawn = clock_.Now();
         return single.region;
     };
     const Made made = MadeFor(wanted);
     if (made.serving) return drawn(*made.serving);
     Single& single = singles_[wanted];
-    single.lastDrawn = now_;
+    single.lastDrawn = clock_.Now();
     // A window's worth a frame, so that a page whose pictures were all decoded ahead does not make the frame of its
     // tap long.
     const Vec2 window = Screen::WindowSize();
@@ -274,13 +286,13 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
 
 const TextureRegion& Textures::OfVideo(const VideoFrame& frame) {
     Single& single = video_;
-    single.lastDrawn = now_;
+    single.lastDrawn = clock_.Now();
     int width = 0;
     int height = 0;
     if (single.texture) SDL_QueryTexture(single.texture.get(), nullptr, nullptr, &width, &height);
     if (width != frame.width || height != frame.height) {
         pool_.GiveUp(std::move(single.texture));
-        single = {.texture = Create(frame.width, frame.height, SDL_PIXELFORMAT_IYUV), .lastDrawn = now_};
+        single = {.texture = Create(frame.width, frame.height, SDL_PIXELFORMAT_IYUV), .lastDrawn = clock_.Now()};
         single.region = {.texture = single.texture.get(), .opaque = true, .opaqueMiddle = Painter::kWholeSprite};
     }
     if (std::exchange(single.content, frame.number) != frame.number) {

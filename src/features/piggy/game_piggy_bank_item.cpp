@@ -6,7 +6,6 @@
 #include "engine/widgets/text.h"
 #include "features/piggy/game_piggy_bank_view.h"
 #include "features/tasks/game_task_manager.h"
-#include "features/tasks/time_left.h"
 #include "services/analytics/analytics.h"
 #include "ui/page_mgr.h"
 
@@ -14,6 +13,7 @@ using namespace engine;
 
 void GamePiggyBankItem::Awake() {
     GetNode().Get<Button>().onClick.Add(*this, OnClickItem);
+    time_ = GetNode().Get<Text>("timeObj/Image/time");
     UpdateUI();
 }
 
@@ -26,9 +26,7 @@ void GamePiggyBankItem::UpdateUI() {
     const GameTaskManager& tasks = TaskMgr();
     GetNode().At("fullObj").SetActive(tasks.CheckGoldFull());
     GetNode().At("lastDay").SetActive(tasks.CheckLastDay());
-    GetNode()
-        .Get<Text>("timeObj/Image/time")
-        .SetText(TimeLeftText(tasks.GetPiggyBankRemainTime(), tasks.CheckLastDay()));
+    timeShown_.Show(*time_, tasks.GetPiggyBankRemainTime(), tasks.CheckLastDay());
 }
 
 void GamePiggyBankItem::OnClickItem() {

@@ -14,7 +14,6 @@
 #include "features/guide/game_guid_manager.h"
 #include "features/shop/iap_manager.h"
 #include "features/tasks/game_task_manager.h"
-#include "features/tasks/time_left.h"
 #include "services/analytics/analytics.h"
 #include "ui/page_mgr.h"
 #include "ui/pages/tip_mgr.h"
@@ -110,7 +109,7 @@ void GamePiggyBankView::UpdateGetPiggyBank() {
 void GamePiggyBankView::UpdateTime() {
     const bool isLastDay = TaskMgr().CheckLastDay();
     lastDay->SetActive(isLastDay);
-    pigTime->SetText(TimeLeftText(TaskMgr().GetPiggyBankRemainTime(), isLastDay));
+    timeShown_.Show(*pigTime, TaskMgr().GetPiggyBankRemainTime(), isLastDay);
 }
 
 void GamePiggyBankView::CloseGetReward(RewardFromType from) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/rewards/game_prop_item_data.h"
+#include "features/tasks/time_left.h"
 #include "ui/ui_page.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ private:
     void OnClickHelpClose();
 
     engine::Handle<engine::Text> pigTime, goldNum;
+    TimeLeftShown timeShown_;
     engine::Handle<engine::Image> process, priceImg;
     engine::Handle<engine::Node> processRoot, goldItem, lastDay, buyBtnObj, backGround, helpObj;
     /// By stage.

@@ -4,7 +4,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "features/tasks/game_task_manager.h"
-#include "features/tasks/time_left.h"
 #include "map/island/game_island_view.h"
 #include "map/pk/game_king_view.h"
 #include "ui/page_mgr.h"
@@ -13,6 +12,7 @@ using namespace engine;
 
 void GameKingItem::Awake() {
     GetNode().Get<Button>().onClick.Add(*this, OnClickItem);
+    time_ = GetNode().Get<Text>("timeObj/Image/time");
     UpdateTime();
 }
 
@@ -22,8 +22,7 @@ void GameKingItem::Update(float /*deltaTime*/) {
 }
 
 void GameKingItem::UpdateTime() {
-    const std::string left = TimeLeftText(TaskMgr().GetKingPkRemainTime(), TaskMgr().CheckKingPKLastDay());
-    GetNode().Get<Text>("timeObj/Image/time").SetText(left);
+    timeShown_.Show(*time_, TaskMgr().GetKingPkRemainTime(), TaskMgr().CheckKingPKLastDay());
 }
 
 void GameKingItem::OnClickItem() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/handle.h"
 #include "engine/scene/component.h"
+#include "features/tasks/time_left.h"
 
 /// The island's PK button. It removes itself when the PK period ends.
 class GameKingItem : public engine::Component {
@@ -9,4 +11,7 @@ private:
     void Update(float deltaTime) override;
     void UpdateTime();
     static void OnClickItem();
+
+    engine::Handle<engine::Text> time_;
+    TimeLeftShown timeShown_;
 };
