@@ -178,6 +178,8 @@ std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order,
 }
 
 void PictureDecoder::DropUnclaimed(double now) {
+    if (now < nextUnclaimedLook_) return;
+    nextUnclaimedLook_ = now + kUnclaimedLookSeconds;
     const std::scoped_lock lock(mutex_);
     for (auto job = jobs_.begin(); job != jobs_.end();) {
         Job& each = job->second;

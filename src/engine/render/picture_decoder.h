@@ -40,6 +40,9 @@ public:
 
     /// What is decoded but not taken is dropped after this long, since nothing draws it any more.
     static constexpr double kUnclaimedSeconds = 1.5;
+    /// How often that is looked for: the jobs are hundreds while pages are foreseen, and a walk through them each
+    /// frame was a tenth of the island's draw list.
+    static constexpr double kUnclaimedLookSeconds = 0.25;
 
     /// Holds at most `mostAheadBytes` of pictures decoded ahead of need.
     explicit PictureDecoder(std::size_t mostAheadBytes = 0) : mostAheadBytes_(mostAheadBytes) {}
@@ -52,7 +55,8 @@ public:
     /// Holds pictures decoded and not drawn, as finer halvings decoded with the ones drawn, for a frame that asks for
     /// them soon; unclaimed, they are dropped as any others are.
     void Keep(const Order& order, Pictures pictures);
-    /// Drops what was decoded and not taken for `kUnclaimedSeconds` by `now`, a clock in seconds of frames drawn.
+    /// Drops what was decoded and not taken for `kUnclaimedSeconds` by `now`, a clock in seconds of frames drawn, at
+    /// most `kUnclaimedLookSeconds` late. Called from one thread.
     void DropUnclaimed(double now);
 
     /// Decodes it when nothing that was asked for waits, and keeps it until it is taken or forgotten; nothing that
@@ -115,6 +119,8 @@ private:
     std::size_t aheadBytes_ = 0;
     /// Whether a worker is decoding one of `foreseen_` from a large file.
     bool foreseeingLarge_ = false;
+    /// When `DropUnclaimed` looks next; only its caller's thread reads it.
+    double nextUnclaimedLook_ = 0;
     /// Last, so that the workers stop before what they use is gone.
     std::vector<std::jthread> workers_;
 };
