@@ -111,7 +111,6 @@ void SceneRenderer::BuildDrawList(Pictures pictures) {
     foresight_.Update(textures_, textures_.EndFrame(PagesMayOpen()));
     if (hold_.Holds(complete_, textures_.Clock())) return;
     std::swap(shown_, building_);
-    submitted_ = false;
     textures_.ReleaseRetired();
 }
 
@@ -119,7 +118,6 @@ void SceneRenderer::Submit() {
     SDL_SetRenderDrawColor(renderer_, 12, 36, 74, 255);
     SDL_RenderClear(renderer_);
     shown_.Submit(renderer_);
-    submitted_ = true;
 }
 
 }  // namespace engine

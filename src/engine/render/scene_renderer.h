@@ -43,11 +43,6 @@ public:
 
     void BuildDrawList(Pictures pictures = Pictures::MayHold);
     void Submit();
-    /// Whether the list shown is not the one submitted last: a frame held while its pictures are decoded is on the
-    /// screen already, and drawn again it would only take the processor from the workers that decode them.
-    bool HasNewFrame() const { return !submitted_; }
-    /// The list shown is submitted again, as when the window must be drawn anew.
-    void Redraw() { submitted_ = false; }
     /// Whether the list last built drew every picture, and is the one shown.
     bool ShowsEverything() const { return complete_; }
     /// What the list last built asked for.
@@ -62,7 +57,6 @@ private:
     DrawList building_;
     FrameHold hold_;
     bool complete_ = false;
-    bool submitted_ = false;
 };
 
 }  // namespace engine

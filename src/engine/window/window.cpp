@@ -121,8 +121,7 @@ void Window::BuildDrawList() {
 }
 
 void Window::Submit() {
-    presents_ = parts_->scene.HasNewFrame();
-    if (presents_) parts_->scene.Submit();
+    parts_->scene.Submit();
 }
 
 void Window::Draw() {
@@ -131,12 +130,7 @@ void Window::Draw() {
 }
 
 void Window::Present() {
-    // The window still shows a frame held, which was not drawn again.
-    if (presents_) SDL_RenderPresent(parts_->renderer.get());
-}
-
-void Window::Redraw() {
-    parts_->scene.Redraw();
+    SDL_RenderPresent(parts_->renderer.get());
 }
 
 bool Window::ShowsEverything() const {
@@ -151,7 +145,7 @@ void Window::Finish() {
 
 void Window::SavePicture(const std::filesystem::path& file) {
     parts_->scene.BuildDrawList(SceneRenderer::Pictures::Wait);
-    parts_->scene.Submit();
+    Submit();
     const glm::ivec2 size = parts_->Pixels();
     const SdlPointer<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
     if (!picture ||
