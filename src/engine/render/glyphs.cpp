@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/time.h"
 #include "engine/render/font.h"
 #include "engine/render/textures.h"
 
@@ -71,7 +72,39 @@ Glyph Glyphs::Make(char32_t code, Size size) {
     const Bitmap bitmap = Thickened(raster->bitmap, static_cast<float>(size.outlineHalfPixels) / 2, margin);
     const Vec2 bottomLeft(raster->left - margin, raster->top + margin - bitmap.height);
     const Vec2 em(size.pixelsPerEm);
-    return {textures_.AddToAtlas(bitmap), Rect::FromSize(bottomLeft / em, Vec2(bitmap.width, bitmap.height) / em)};
+    Ink ink{.width = bitmap.width, .height = bitmap.height};
+    ink.coverage.reserve(bitmap.pixels.size());
+    for (const Bitmap::Pixel& pixel : bitmap.pixels) ink.coverage.push_back(pixel[3]);
+    return {textures_.AddToAtlas(bitmap), Rect::FromSize(bottomLeft / em, Vec2(bitmap.width, bitmap.height) / em),
+            std::move(ink)};
+}
+
+void Glyphs::Forget() {
+    glyphs_.clear();
+    picturePixels_ = 0;
+}
+
+void Glyphs::BeginFrame(bool still) {
+    ++frame_;
+    now_ += Time::UnscaledDelta();
+    still_ = still;
+}
+
+bool Glyphs::MayMakePicture() const {
+    return (still_ || pictureFrame_ != frame_) && picturePixels_ < kPictureRoom;
+}
+
+Glyphs::Picture Glyphs::AddPicture(const Bitmap& picture) {
+    pictureFrame_ = frame_;
+    picturePixels_ += picture.pixels.size();
+    TextureRegion region = textures_.AddToAtlas(picture);
+    // The atlas page's size, so that a painter knows when it lies pixel for pixel.
+    region.texels = Vec2(picture.width, picture.height) / glm::abs(region.topRight - region.bottomLeft);
+    return {region, textures_.AtlasGeneration()};
+}
+
+bool Glyphs::Holds(const Picture& picture) const {
+    return picture.generation == textures_.AtlasGeneration();
 }
 
 }  // namespace engine

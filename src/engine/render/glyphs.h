@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/render/letter_picture.h"
 #include "engine/render/texture_region.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ struct Glyph {
     TextureRegion region;
     /// In em from the pen; empty for a blank.
     Rect box;
+    /// What the region holds, for a text made into one picture.
+    Ink ink;
 };
 
 /// Letters, and their outlines, in the atlas at about the size at which they are drawn.
@@ -27,14 +30,42 @@ public:
 
     /// Sizes come in steps, so that a text that grows does not fill the atlas.
     static Size SizeFor(float pixelsPerEm, float outlineInEm);
+    /// The reference holds until `Forget`.
     const Glyph& Get(char32_t code, Size size);
-    void Forget() { glyphs_.clear(); }
+    /// When the atlas was emptied, which voids every region of it.
+    void Forget();
+    /// A `still` frame waits for its pictures, as one saved to a file does: it has no steps to wait for.
+    void BeginFrame(bool still);
+    bool Still() const { return still_; }
+    /// The seconds of the frames drawn.
+    double Now() const { return now_; }
+
+    /// Whether a text may be made into one picture in this frame: one a frame but for a still one, since each takes a
+    /// little of the frame, and only within the room of the atlas kept for them, since none is given back before it
+    /// is emptied.
+    bool MayMakePicture() const;
+    /// Void once the atlas is emptied, as any picture in it: see `Holds`.
+    struct Picture {
+        TextureRegion region;
+        int generation;
+    };
+    Picture AddPicture(const Bitmap& picture);
+    bool Holds(const Picture& picture) const;
 
 private:
+    /// A quarter of an atlas page.
+    static constexpr std::size_t kPictureRoom = std::size_t{1024} * 1024;
+
     Glyph Make(char32_t code, Size size);
 
     Textures& textures_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    /// The pixels of text pictures written into the atlas since it was last emptied.
+    std::size_t picturePixels_ = 0;
+    std::int64_t frame_ = 0;
+    std::int64_t pictureFrame_ = -1;
+    double now_ = 0;
+    bool still_ = false;
 };
 
 }  // namespace engine
