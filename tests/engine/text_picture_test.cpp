@@ -163,12 +163,17 @@ TEST_F(TextPictures, AnOutlinedTextThatKeepsItsLookIsDrawnAsOnePictureAndLetterB
         {{.text = "129", .alpha = 0.5f}, 1.3f, 1},
         // A still frame has no steps to wait for.
         {{.text = "130", .still = true}, 0.1f, 1},
+        // Too large to be worth its room.
+        {{.text = "12345678", .scale = 10}, 0.1f, 16},
+        {{.text = "12345678", .scale = 10}, 1.3f, 16},
         // Without an outline, the letters are drawn once each.
         {{.text = "130", .outlined = false}, 2, 3},
     };
     int frame = 0;
-    for (const auto& [look, seconds, rectangles] : frames)
-        EXPECT_EQ(Rectangles(look, seconds), rectangles) << "frame " << frame++ << ' ' << look.text;
+    for (const auto& [look, seconds, rectangles] : frames) {
+        EXPECT_EQ(Rectangles(look, seconds), rectangles) << "frame " << frame << ' ' << look.text;
+        ++frame;
+    }
 }
 
 TEST_F(TextPictures, TextsComeToRestOneAFrame) {

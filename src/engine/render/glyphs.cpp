@@ -103,6 +103,10 @@ Glyphs::Picture Glyphs::AddPicture(const Bitmap& picture) {
     return {region, textures_.AtlasGeneration()};
 }
 
+Glyphs::Picture Glyphs::NoPicture() const {
+    return {{}, textures_.AtlasGeneration()};
+}
+
 bool Glyphs::Holds(const Picture& picture) const {
     return picture.generation == textures_.AtlasGeneration();
 }

@@ -50,7 +50,11 @@ public:
         int generation;
     };
     Picture AddPicture(const Bitmap& picture);
+    /// For a text larger than `kLargestPicture` on a side, which is drawn letter by letter: it is not worth its room.
+    Picture NoPicture() const;
     bool Holds(const Picture& picture) const;
+
+    static constexpr int kLargestPicture = 1024;
 
 private:
     /// A quarter of an atlas page.

@@ -83,20 +83,24 @@ void Text::AddPass(Painter& painter, Vec2 origin, bool outlined, Color top, Colo
     }
 }
 
+Text::Look Text::LookIn(const Painter& painter, const Rect& rect, Vec2 fraction) const {
+    return {.style = style,
+            .color = color,
+            .bottom = bottomColor.value_or(color),
+            .outline = outline,
+            .shadow = shadow,
+            .alpha = painter.alpha,
+            .brightness = painter.brightness,
+            .size = rect.Size(),
+            .scale = painter.ToWindow(rect.min + Vec2(1)) - painter.ToWindow(rect.min),
+            .fraction = fraction};
+}
+
 bool Text::DrawAtRest(Painter& painter, const Rect& rect) {
     if (!painter.IsUpright() || painter.blend != Blend::Normal) return false;
     const Vec2 corner = painter.ToWindow(rect.min);
     const Vec2 whole = glm::floor(corner);
-    const Look look{.style = style,
-                    .color = color,
-                    .bottom = bottomColor.value_or(color),
-                    .outline = outline,
-                    .shadow = shadow,
-                    .alpha = painter.alpha,
-                    .brightness = painter.brightness,
-                    .size = rect.Size(),
-                    .scale = painter.ToWindow(rect.min + Vec2(1)) - corner,
-                    .fraction = corner - whole};
+    const Look look = LookIn(painter, rect, corner - whole);
     Glyphs& glyphs = painter.GetGlyphs();
     const double now = glyphs.Now();
     if (look != restingLook_ || text_ != restingText_) {
@@ -111,6 +115,7 @@ bool Text::DrawAtRest(Painter& painter, const Rect& rect) {
         if (!atRest || !glyphs.MayMakePicture()) return false;
         picture_ = Make(painter, rect, corner);
     }
+    if (!picture_->made.region.texture) return false;
 
     // The picture holds the text's opacity and light already.
     const auto toNode = [&](Vec2 pixel) { return rect.min + (whole + pixel - corner) / look.scale; };
@@ -150,6 +155,7 @@ Text::Picture Text::Make(Painter& painter, const Rect& rect, Vec2 corner) const 
     for (PlacedLetter& letter : placed)
         letter.pixels = {letter.pixels.min - bounds.min, letter.pixels.max - bounds.min};
     const Vec2 size = glm::max(bounds.Size(), Vec2(1));
+    if (std::max(size.x, size.y) > Glyphs::kLargestPicture) return {painter.GetGlyphs().NoPicture(), {}};
     const Bitmap picture = ComposeLetters(placed, static_cast<int>(size.x), static_cast<int>(size.y));
     return {painter.GetGlyphs().AddPicture(picture), Rect::FromSize(bounds.min, size)};
 }

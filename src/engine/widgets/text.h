@@ -63,6 +63,8 @@ private:
     std::vector<Drawn> Letters(Painter& painter, const Rect& rect, bool outlined) const;
     void AddPass(Painter& painter, Vec2 origin, bool outlined, Color top, Color bottom,
                  std::vector<Drawn>& letters) const;
+    /// `fraction`: where the node's corner lies within its window pixel.
+    Look LookIn(const Painter& painter, const Rect& rect, Vec2 fraction) const;
     /// False, drawing nothing, while it has not kept its look long enough or its picture cannot be made.
     bool DrawAtRest(Painter& painter, const Rect& rect);
     Picture Make(Painter& painter, const Rect& rect, Vec2 corner) const;
