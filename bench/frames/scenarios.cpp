@@ -137,14 +137,15 @@ Results MeasureFirstPages() {
     Player game([] { return kLastLevel - 10; });
     game.Walker().WalkToIsland();
     Sampler sampler(*game);
-    // As in the game, the island has been shown for a while before any of its buttons is tapped.
-    sampler.Until([&] { return sampler.ShowsEverything(); }, 300);
-    sampler.Frames(60);
     Dice dice(1);
     Results results;
     for (const nlohmann::json& node : (*game).Tree("GameIsLandView/UILayer")) {
         const std::string path = node["path"];
         if (!node.contains("button") || !(*game).CanTap(path)) continue;
+        // As in the game, the island has been shown for a while before any of its buttons is tapped, also after a
+        // page that took its place, such as the PK's.
+        sampler.Until([&] { return sampler.ShowsEverything(); }, 300);
+        sampler.Frames(60);
         const std::vector<std::string> before = (*game).Pages();
         (*game).Press(Driver::CentreOf((*game).At(path)));
         sampler.logic.clear();

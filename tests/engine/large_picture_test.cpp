@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/files/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/glyphs.h"
 #include "engine/render/painter.h"
 #include "engine/render/texture_region.h"
 #include "engine/render/textures.h"
+#include "support/game_test.h"
 
 using namespace engine;
 
@@ -41,6 +43,36 @@ TEST(LargePicture, APartShrinksToTheAverageOfWhatEachPixelCovers) {
     const Bitmap same = ramp.Resized({1, 1, 4, 3}, 10, 1);
     EXPECT_EQ(same.width, 3);
     EXPECT_EQ(same.At(2, 0), (Bitmap::Pixel{90, 60, 7, 255}));
+}
+
+class LargeFiles : public GameTest {
+protected:
+    LargeFiles() { StartEngine(); }
+};
+
+TEST_F(LargeFiles, ShrunkAsTheyAreReadComeOutAsShrunkWhole) {
+    const struct {
+        const char* file;
+        Bitmap::Area area;
+        int width, height;
+        /// Where the file ends, when the area goes beyond it.
+        Bitmap::Area cut;
+    } cases[] = {
+        {"GUI/Atlas/Card/p_bac.png", {10, 20, 250, 400}, 70, 90},
+        {"GUI/Atlas/GameIslandMainRes/img_side_cove_1.jpg", {0, 0, 1635, 935}, 800, 450},
+        {"GUI/Atlas/GameIslandMainRes/img_side_cove_1.jpg", {300, 100, 2000, 1200}, 500, 333, {300, 100, 1635, 935}},
+    };
+    for (const auto& [file, area, width, height, cut] : cases) {
+        SCOPED_TRACE(file);
+        const std::optional<Bitmap> whole = Bitmap::Load(AssetFolder() / file);
+        const std::optional<Bitmap> shrunk = Bitmap::LoadResized(AssetFolder() / file, area, width, height);
+        ASSERT_TRUE(whole && shrunk);
+        const Bitmap expected = whole->Resized(cut.right > 0 ? cut : area, width, height);
+        ASSERT_EQ(shrunk->width, expected.width);
+        ASSERT_EQ(shrunk->height, expected.height);
+        EXPECT_EQ(shrunk->pixels, expected.pixels);
+    }
+    EXPECT_FALSE(Bitmap::LoadResized(AssetFolder() / "GUI/Atlas/none.png", {0, 0, 1, 1}, 1, 1));
 }
 
 TEST(LargePicture, SquaresCountThePixelsThatFilteringMixesIn) {

@@ -133,6 +133,36 @@ TEST_F(Pictures, ForgottenGoAtOnceOrOnceUnclaimedForAWhile) {
     }
 }
 
+TEST_F(Pictures, OneForeseenServesTheSmallerHalvingsThatItHolds) {
+    const Order foreseen{.sprite = &back_, .level = 0, .levels = 3, .bordered = true};
+    const struct {
+        const char* what;
+        Order asked;
+        bool served;
+    } cases[] = {
+        {"its own", foreseen, true},
+        {"fewer of its halvings, as a page draws a picture smaller while it opens",
+         {.sprite = &back_, .level = 1, .levels = 2, .bordered = true},
+         true},
+        {"a halving beyond its last", {.sprite = &back_, .level = 2, .levels = 2, .bordered = true}, false},
+        {"without the border", {.sprite = &back_, .level = 1, .levels = 2}, false},
+        {"with a picture under it",
+         {.sprite = &back_, .level = 1, .levels = 2, .bordered = true, .under = &back_},
+         false},
+    };
+    for (const auto& [what, asked, served] : cases) {
+        SCOPED_TRACE(what);
+        PictureDecoder decoder(kDecoderBudget);
+        decoder.Foresee(foreseen);
+        const std::size_t held = decoder.AheadBytes();
+        decoder.Foresee(asked);
+        EXPECT_EQ(decoder.AheadBytes() == held, served) << "foreseen again, it is decoded once";
+        const Order covering = decoder.Covering(asked);
+        EXPECT_EQ(covering.level, served ? foreseen.level : asked.level);
+        EXPECT_EQ(covering.levels, served ? foreseen.levels : asked.levels);
+    }
+}
+
 TEST_F(Pictures, NothingIsForeseenBeyondTheBudgetEvenWhileForgottenOnesAreKept) {
     const auto sized = [this](int side) {
         return Order{.sprite = &back_, .part = {0, 0, 100, 100}, .width = side, .height = side};

@@ -83,6 +83,8 @@ protected:
         DrawList list;
         list.Clear();
         list.SetClip({{-1e6f, -1e6f}, {1e6f, 1e6f}});
+        // A frame of the game, whose length the shadow's rest is counted in.
+        game->RunFrames(1);
         textures.BeginFrame(1, look.still);
         if (look.busy) textures.AddToAtlas(Bitmap(1, 1));
         Painter painter(list, textures, glyphs);
@@ -171,6 +173,27 @@ TEST_F(ShadowedPictures, AFadingShadowIsDrawnApartUntilItHasKeptItsOpacityInAQui
     }
     // Never pending: while the one picture is made, the two are drawn as before.
     EXPECT_EQ(UntilOne({.opacity = 0.8f, .still = false}), std::pair(std::size_t{1}, 0));
+}
+
+TEST_F(ShadowedPictures, ACardBecomesOnePictureWithItsShadowAfterTheSameRestAtAnyFrameRate) {
+    // Both decoded already, as they are once a card has been dealt.
+    Rectangles({.opacity = 0.1f});
+    const struct {
+        int rate;
+        float opacity;
+    } cases[] = {{30, 0.6f}, {120, 0.7f}};
+    for (const auto& [rate, opacity] : cases) {
+        SCOPED_TRACE(rate);
+        game->SetFrameSeconds(1.f / static_cast<float>(rate));
+        // Time enough between frames to make the one picture as soon as it is asked for.
+        int frames = 1;
+        for (; frames < 200 && Rectangles({.opacity = opacity, .still = false}) != 1; ++frames)
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        // Asked for once the shadow has rested, and drawn in the next frame, or the one after.
+        const double rested = static_cast<double>(frames - 1) / rate;
+        EXPECT_GE(rested, 1.0 / 6);
+        EXPECT_LE(rested, 1.0 / 6 + 2.01 / rate);
+    }
 }
 
 TEST_F(ShadowedPictures, ACardAtRestDrawnSmallerGetsThatHalvingOfTheOnePictureToo) {

@@ -202,12 +202,120 @@ TEST_F(LargePictures, AFrameFillsAtMostAWindowsWorthOfThem) {
     Screen::FitToWindow(Screen::kDesignSize);
 }
 
+TEST_F(LargePictures, OnePutOffForTheNextFrameIsDecodedMeanwhile) {
+    const Sprite* seas[] = {Sprite::Find("GUI/Atlas/GameBackGround/sea_8"),
+                            Sprite::Find("GUI/Atlas/GameBackGround/sea_9")};
+    ASSERT_TRUE(seas[0] && seas[1]);
+    Screen::FitToWindow({960, 540});
+    const Vec2 shown(800, 450);
+    // Both decoded ahead, as a page's are; the first decoded fills the frame's worth.
+    textures_.BeginFrame(1, false);
+    for (const Sprite* sea : seas) textures_.Foresee({.sprite = sea, .restSize = shown});
+    bool filled = false;
+    for (int frame = 0; frame < 500 && !filled; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        textures_.BeginFrame(1, false);
+        filled = textures_.OfSprite(*seas[0], 1, {{0, 0}, {1, 1}}, shown).texture;
+        if (filled) {
+            EXPECT_EQ(textures_.OfSprite(*seas[1], 1, {{0, 0}, {1, 1}}, shown).texture, nullptr);
+        }
+    }
+    ASSERT_TRUE(filled);
+    EXPECT_EQ(textures_.AheadBytes(), 0u) << "the other is asked for, no longer only foreseen";
+    Screen::FitToWindow(Screen::kDesignSize);
+}
+
+TEST_F(LargePictures, ThoseThatANewSceneDoesNotDrawAreGivenUpAsItForeseesItsPages) {
+    const Sprite* sea = Sprite::Find("GUI/Atlas/GameBackGround/sea_9");
+    ASSERT_NE(sea, nullptr);
+    const struct {
+        const char* what;
+        bool drawnAgain;
+        PictureDecoder::Drop drop;
+        bool kept;
+    } cases[] = {
+        {"the new scene draws it too", true, PictureDecoder::Drop::Now, true},
+        {"the new scene does not draw it", false, PictureDecoder::Drop::Now, false},
+        {"hidden a moment under a page that replaced its owner", false, PictureDecoder::Drop::Soon, true},
+    };
+    for (const auto& [what, drawnAgain, drop, kept] : cases) {
+        SCOPED_TRACE(what);
+        Textures textures(renderer_.get(), kPagesBudget);
+        textures.BeginFrame(1, true);
+        ASSERT_NE(textures.OfSprite(*sea, 1).texture, nullptr);
+        textures.ReleaseRetired();
+        textures.BeginFrame(1, false);
+        if (drawnAgain) textures.OfSprite(*sea, 1);
+        textures.ForgetForeseen(drop);
+        textures.ReleaseRetired();
+        // Given up, it is decoded again.
+        textures.BeginFrame(1, false);
+        textures.OfSprite(*sea, 1);
+        EXPECT_EQ(textures.Pending(), kept ? 0 : 1);
+    }
+}
+
 using ForeseenPages = BakedPictures;
+
+TEST_F(ForeseenPages, OneForeseenAtItsLargestServesItsSmallerSizesInTheSameFrame) {
+    const Sprite* shore = Sprite::Find("GUI/Atlas/GameSign/img_signin_shore");
+    ASSERT_NE(shore, nullptr);
+    // The sign-in's last day draws it a quarter larger than the six others, which come first.
+    const float larger = 1.27f;
+    textures_.BeginFrame(1, false);
+    textures_.Foresee({.sprite = shore, .scale = larger});
+    ASSERT_GT(textures_.AheadBytes(), 0u);
+    TextureRegion smaller;
+    for (int frame = 0; frame < 500 && !smaller.texture; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        textures_.BeginFrame(1, false);
+        smaller = textures_.OfSprite(*shore, 1);
+    }
+    EXPECT_NE(smaller.texture, nullptr);
+    EXPECT_EQ(textures_.AheadBytes(), 0u) << "taken as it was foreseen";
+    EXPECT_NE(textures_.OfSprite(*shore, larger).texture, nullptr);
+    EXPECT_EQ(textures_.Pending(), 0) << "the larger size came with it";
+}
+
+TEST_F(ForeseenPages, WhatAPageDrewAndGaveUpIsForeseenAgainAtOnce) {
+    const Sprite* sea = Sprite::Find("GUI/Atlas/GameBackGround/sea_1");
+    ASSERT_NE(sea, nullptr);
+    const Vec2 shown(480, 270);
+    Foresight foresight;
+    Node& island = Node::Create("island");
+    ForeseePages(island, {{.page = "GameMapView", .pictures = {{.sprite = sea, .restSize = shown}}}});
+    // So that each frame drawn counts a frame's seconds.
+    game->Run(0.1);
+    const auto frame = [&](bool quiet, bool drawn) {
+        textures_.BeginFrame(1, false);
+        const bool made = drawn && textures_.OfSprite(*sea, 1, {{0, 0}, {1, 1}}, shown).texture;
+        foresight.Update(textures_, quiet);
+        return made;
+    };
+    frame(true, false);
+    ASSERT_GT(textures_.AheadBytes(), 0u);
+    // The page opens and draws it, then closes; once the frames without it have given it up, the next quiet frame
+    // foresees it again.
+    bool made = false;
+    for (int tries = 0; tries < 500 && !made; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        made = frame(false, true);
+    }
+    ASSERT_TRUE(made);
+    ASSERT_EQ(textures_.AheadBytes(), 0u);
+    const int givenUp = textures_.GivenUp();
+    for (int busy = 0; busy < 1000 && textures_.GivenUp() == givenUp; ++busy) frame(false, false);
+    ASSERT_NE(textures_.GivenUp(), givenUp);
+    frame(true, false);
+    EXPECT_GT(textures_.AheadBytes(), 0u);
+    island.Destroy();
+}
 
 TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
     Textures& textures = textures_;
     Foresight foresight;
     const auto frame = [&](bool quiet) {
+        game->RunFrames(1);
         textures.BeginFrame(1, false);
         foresight.Update(textures, quiet);
         return textures.AheadBytes();
@@ -249,6 +357,36 @@ TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
         held = frame(true);
     }
     EXPECT_EQ(held, 0u);
+}
+
+TEST_F(ForeseenPages, AreForeseenAgainAfterTheSameTimeAtAnyFrameRate) {
+    const Sprite* close = Sprite::Find("GUI/Atlas/Common/btn_close");
+    ASSERT_NE(close, nullptr);
+    Node& island = Node::Create("island");
+    for (const int rate : {30, 120}) {
+        SCOPED_TRACE(rate);
+        game->SetFrameSeconds(1.f / static_cast<float>(rate));
+        Textures textures(renderer_.get(), kPagesBudget);
+        Foresight foresight;
+        ForeseePages(island, {{.page = "GameSettingView", .pictures = {{close}}}});
+        const auto frame = [&] {
+            game->RunFrames(1);
+            textures.BeginFrame(1, false);
+            foresight.Update(textures, true);
+            return textures.AheadBytes();
+        };
+        ASSERT_GT(frame(), 0u);
+        // Taken, as when its page has opened, once it is decoded.
+        for (int tries = 0; tries < 1000 && textures.AheadBytes() > 0; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            textures.ForgetForeseen(PictureDecoder::Drop::Now);
+        }
+        ASSERT_EQ(textures.AheadBytes(), 0u);
+        int frames = 1;
+        while (frames < 1000 && frame() == 0) ++frames;
+        EXPECT_NEAR(static_cast<double>(frames) / rate, 2, 1.01 / rate);
+    }
+    island.Destroy();
 }
 
 /// As the island reads it from its list.

@@ -20,7 +20,7 @@ std::string FirstDifference(std::string_view shipped, std::string_view drawn) {
     return "line " + std::to_string(line + 1) + "\n  listed: " + at(one) + "\n  drawn:  " + at(other);
 }
 
-TEST(PagesForeseen, TheListShippedIsWhatTheIslandsPagesDrawAtRest) {
+TEST(PagesForeseen, TheListShippedIsWhatTheIslandsPagesDrawAsTheyOpenAndRest) {
     const std::optional<std::string> shipped = engine::ReadFile(DefaultAssetFolder() / GameIsLandView::kForeseenPages);
     ASSERT_TRUE(shipped);
     const std::string drawn = RecordIslandPages();

@@ -8,8 +8,8 @@
 int main(int argc, char** argv) {
     std::string out;
     CLI::App app(
-        "Opens each page that the island's buttons open, and writes what each draws at rest, for the game to "
-        "decode ahead.");
+        "Opens each page that the island's buttons open, and writes what each draws as it opens and at rest, for "
+        "the game to decode ahead.");
     app.add_option("--out", out, "The list to write, such as assets/GUI/ForeseenPages.tsv")->required();
     CLI11_PARSE(app, argc, argv);
 

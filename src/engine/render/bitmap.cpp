@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <SDL_image.h>
 
@@ -9,20 +10,36 @@
 
 namespace engine {
 
-std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
+namespace {
+
+/// The file decoded as SDL gives it, its colours looked up if it has a palette.
+SdlPointer<SDL_Surface> LoadSurface(const std::filesystem::path& file) {
     SdlPointer<SDL_Surface> surface(IMG_Load(file.c_str()));
     if (surface && surface->format->palette)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) return std::nullopt;
+    return surface;
+}
 
-    Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
-    if (surface->format->Amask == 0) return bitmap;
-    for (Pixel& pixel : bitmap.pixels) {
-        if (pixel[3] == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+/// `count` rows of the surface from `first`, premultiplied RGBA, into `pixels`.
+void ConvertRows(const SDL_Surface& surface, int first, int count, Bitmap::Pixel* pixels) {
+    const auto* rows =
+        static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(first) * surface.pitch;
+    SDL_ConvertPixels(surface.w, count, surface.format->format, rows, surface.pitch, SDL_PIXELFORMAT_RGBA32, pixels,
+                      surface.w * 4);
+    if (surface.format->Amask == 0) return;
+    for (Bitmap::Pixel* pixel = pixels; pixel != pixels + static_cast<std::ptrdiff_t>(surface.w) * count; ++pixel) {
+        if ((*pixel)[3] == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) (*pixel)[channel] = ((*pixel)[channel] * (*pixel)[3] + 127) / 255;
     }
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
+    const SdlPointer<SDL_Surface> surface = LoadSurface(file);
+    if (!surface) return std::nullopt;
+    Bitmap bitmap(surface->w, surface->h);
+    ConvertRows(*surface, 0, surface->h, bitmap.pixels.data());
     return bitmap;
 }
 
@@ -68,9 +85,10 @@ std::vector<Taps> TapsAlong(int start, int length, int count) {
 
 using Sum = std::array<float, 4>;
 
-}  // namespace
-
-Bitmap Bitmap::Resized(const Area& area, int width, int height) const {
+/// The pixels of `area` averaged down to `width` by `height`, from `row(y)`, the pixels of row `y` from its left, each
+/// row asked for once it is summed, in order.
+template <typename Row>
+Bitmap ResizedRows(const Bitmap::Area& area, int width, int height, Row&& row) {
     const int areaWidth = area.right - area.left;
     const int areaHeight = area.bottom - area.top;
     width = std::clamp(width, 1, areaWidth);
@@ -84,7 +102,7 @@ Bitmap Bitmap::Resized(const Area& area, int width, int height) const {
     for (int y = 0; y < height; ++y) {
         std::ranges::fill(down, 0.f);
         for (std::size_t k = 0; k < rows[y].weights.size(); ++k) {
-            const std::uint8_t* source = At(area.left, rows[y].first + static_cast<int>(k)).data();
+            const std::uint8_t* source = row(rows[y].first + static_cast<int>(k))[area.left].data();
             const float weight = rows[y].weights[k];
             for (std::size_t i = 0; i < down.size(); ++i) down[i] += static_cast<float>(source[i]) * weight;
         }
@@ -102,6 +120,26 @@ Bitmap Bitmap::Resized(const Area& area, int width, int height) const {
         }
     }
     return resized;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Resized(const Area& area, int width, int height) const {
+    return ResizedRows(area, width, height, [this](int y) { return &At(0, y); });
+}
+
+std::optional<Bitmap> Bitmap::LoadResized(const std::filesystem::path& file, const Area& area, int width, int height) {
+    const SdlPointer<SDL_Surface> surface = LoadSurface(file);
+    if (!surface) return std::nullopt;
+    const Area inside{std::min(area.left, surface->w - 1), std::min(area.top, surface->h - 1),
+                      std::min(area.right, surface->w), std::min(area.bottom, surface->h)};
+    // One row converted at a time: the file is held only as it was decoded, which for a photograph is smaller.
+    std::vector<Pixel> converted(surface->w);
+    int held = -1;
+    return ResizedRows(inside, width, height, [&](int y) {
+        if (std::exchange(held, y) != y) ConvertRows(*surface, y, 1, converted.data());
+        return converted.data();
+    });
 }
 
 Bitmap Bitmap::Stretched(int newWidth, int newHeight) const {

@@ -57,6 +57,10 @@ struct Bitmap {
     };
     /// The pixels of `area` averaged down to `width` by `height`, or as they are along an axis that would grow.
     Bitmap Resized(const Area& area, int width, int height) const;
+    /// `Load` and `Resized` at once, without holding the whole file as a bitmap, for a large picture held only at the
+    /// size shown. An `area` beyond the file is cut where the file ends.
+    static std::optional<Bitmap> LoadResized(const std::filesystem::path& file, const Area& area, int width,
+                                             int height);
     /// Enlarged as a renderer's filtering draws it, each pixel mixing the four source pixels nearest its centre; shrunk
     /// by `Resized`.
     Bitmap Stretched(int width, int height) const;

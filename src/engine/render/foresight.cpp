@@ -141,15 +141,18 @@ void Foresight::Update(Textures& textures, bool quiet) {
         generation_ = foreseen.generation;
         next_ = 0;
     }
+    // A page may draw again what it drew and gave up since, as a page that shows the same ribbon as one seen before.
+    const int givenUp = textures.GivenUp();
+    if (std::exchange(givenUp_, givenUp) != givenUp) next_ = 0;
     if (!current || !quiet) return;
     if (next_ >= foreseen.pages.size()) {
-        // Over again once in a while, for what a page drew and gave up since, or took that another page shares.
-        if (++restedFrames_ < kFramesBetweenRounds || foreseen.pages.empty()) return;
-        restedFrames_ = 0;
+        // Over again once in a while, for what did not fit the budget before.
+        if (textures.Clock().Since(roundEnded_) < kSecondsBetweenRounds || foreseen.pages.empty()) return;
         next_ = 0;
     }
     holds_ = true;
     for (const PictureAsked& picture : foreseen.pages[next_++].pictures) textures.Foresee(picture);
+    if (next_ == foreseen.pages.size()) roundEnded_ = textures.Clock().Now();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/frame_clock.h"
 #include "engine/render/picture_asked.h"
 
 namespace engine {
@@ -46,15 +47,17 @@ bool PagesMayOpen();
 class Foresight {
 public:
     /// Call once a frame. Asks `textures` to decode the next page foreseen ahead when the frame is `quiet`, and
-    /// forgets what was decoded ahead once its owner is gone or has foreseen other pages.
+    /// forgets what was decoded ahead once its owner is gone or has foreseen other pages. Once `textures` give up
+    /// what they drew, the pages are foreseen over again.
     void Update(Textures& textures, bool quiet);
 
 private:
-    static constexpr int kFramesBetweenRounds = 120;
+    static constexpr double kSecondsBetweenRounds = 2;
 
     int generation_ = 0;
     std::size_t next_ = 0;
-    int restedFrames_ = 0;
+    FrameClock::Moment roundEnded_;
+    int givenUp_ = 0;
     bool holds_ = false;
 };
 

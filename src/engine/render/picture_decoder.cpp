@@ -1,7 +1,9 @@
 #include "engine/render/picture_decoder.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 #include <SDL.h>
@@ -35,19 +37,19 @@ Bitmap WithUnder(const Bitmap& picture, const PictureDecoder::Order& order) {
 }
 
 PictureDecoder::Pictures Decode(const PictureDecoder::Order& order) {
-    std::optional<Bitmap> bitmap = Bitmap::Load(AssetFolder() / order.sprite->file);
-    if (!bitmap) return {};
+    const std::filesystem::path file = AssetFolder() / order.sprite->file;
     PictureDecoder::Pictures pictures;
     if (order.width > 0) {
         // A file of another size than baked is cut where it ends.
-        const Bitmap::Area& part = order.part;
-        const Bitmap::Area inside{std::min(part.left, bitmap->width - 1), std::min(part.top, bitmap->height - 1),
-                                  std::min(part.right, bitmap->width), std::min(part.bottom, bitmap->height)};
-        pictures.push_back(bitmap->Resized(inside, order.width, order.height));
+        std::optional<Bitmap> shrunk = Bitmap::LoadResized(file, order.part, order.width, order.height);
+        if (!shrunk) return {};
+        pictures.push_back(std::move(*shrunk));
         pictures.back().opaqueMiddle = pictures.back().FindOpaqueMiddle();
         if (!order.sprite->opaque) pictures.back().coverage.emplace(pictures.back());
         return pictures;
     }
+    std::optional<Bitmap> bitmap = Bitmap::Load(file);
+    if (!bitmap) return {};
     for (int i = 0; i < order.level; ++i) bitmap = bitmap->Halved();
     if (order.under) bitmap = WithUnder(*bitmap, order);
     for (int level = 0; level < order.levels; ++level) {
@@ -81,12 +83,36 @@ bool HoldsLargeFile(const PictureDecoder::Order& order) {
     return 4 * static_cast<double>(pixels.x) * pixels.y > kLargeFileBytes;
 }
 
+/// Whether the halvings of `held` include all of those of `wanted`.
+bool Holds(const PictureDecoder::Order& held, const PictureDecoder::Order& wanted) {
+    return held.sprite == wanted.sprite && held.width == 0 && wanted.width == 0 && held.bordered == wanted.bordered &&
+           held.under == wanted.under && held.underOpacity == wanted.underOpacity && held.level <= wanted.level &&
+           held.level + held.levels >= wanted.level + wanted.levels;
+}
+
 }  // namespace
 
 PictureDecoder::Key PictureDecoder::KeyOf(const Order& order) {
     return {order.sprite->index, order.level,  order.part,
             order.width,         order.height, order.under ? order.under->index : -1,
             order.underOpacity};
+}
+
+PictureDecoder::Jobs::iterator PictureDecoder::CoveringJob(const Order& order) {
+    const auto own = jobs_.find(KeyOf(order));
+    if (own != jobs_.end()) return own;
+    const int sprite = order.sprite->index;
+    for (auto job = jobs_.lower_bound({.sprite = sprite, .level = INT_MIN});
+         job != jobs_.end() && job->first.sprite == sprite; ++job) {
+        if (Holds(job->second.order, order)) return job;
+    }
+    return jobs_.end();
+}
+
+PictureDecoder::Order PictureDecoder::Covering(const Order& order) {
+    const std::scoped_lock lock(mutex_);
+    const auto job = CoveringJob(order);
+    return job == jobs_.end() ? order : job->second.order;
 }
 
 void PictureDecoder::StartWorkers() {
@@ -115,8 +141,7 @@ PictureDecoder::Jobs::iterator PictureDecoder::Erase(Jobs::iterator job) {
     return jobs_.erase(job);
 }
 
-std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order, bool wait) {
-    std::unique_lock lock(mutex_);
+PictureDecoder::Jobs::iterator PictureDecoder::Asked(const Order& order) {
     StartWorkers();
     const Key key = KeyOf(order);
     const auto [job, added] = jobs_.try_emplace(key, Job{.order = order});
@@ -129,6 +154,22 @@ std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order,
     }
     SetAhead(job->second, Ahead::No);
     job->second.unclaimedSince.reset();
+    return job;
+}
+
+void PictureDecoder::Ask(const Order& order) {
+    const std::scoped_lock lock(mutex_);
+    Asked(order);
+}
+
+void PictureDecoder::Keep(const Order& order, Pictures pictures) {
+    const std::scoped_lock lock(mutex_);
+    jobs_.try_emplace(KeyOf(order), Job{.order = order, .done = std::move(pictures), .started = true});
+}
+
+std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order, bool wait) {
+    std::unique_lock lock(mutex_);
+    const auto job = Asked(order);
     if (wait) changed_.wait(lock, [&] { return job->second.done.has_value(); });
     if (!job->second.done) return std::nullopt;
     std::optional<Pictures> pictures = std::move(job->second.done);
@@ -137,6 +178,8 @@ std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order,
 }
 
 void PictureDecoder::DropUnclaimed(double now) {
+    if (now < nextUnclaimedLook_) return;
+    nextUnclaimedLook_ = now + kUnclaimedLookSeconds;
     const std::scoped_lock lock(mutex_);
     for (auto job = jobs_.begin(); job != jobs_.end();) {
         Job& each = job->second;
@@ -151,8 +194,7 @@ void PictureDecoder::DropUnclaimed(double now) {
 
 void PictureDecoder::Foresee(const Order& order) {
     const std::scoped_lock lock(mutex_);
-    const Key key = KeyOf(order);
-    const auto job = jobs_.find(key);
+    const auto job = CoveringJob(order);
     if (job != jobs_.end()) {
         // Kept a while for a page that has just opened, and foreseen again: kept as foreseen, rather than dropped as
         // unclaimed. One asked for is left as it is.
@@ -161,6 +203,7 @@ void PictureDecoder::Foresee(const Order& order) {
     }
     if (aheadBytes_ + BytesOf(order) > mostAheadBytes_) return;
     StartWorkers();
+    const Key key = KeyOf(order);
     SetAhead(jobs_.emplace(key, Job{.order = order}).first->second, Ahead::Foreseen);
     foreseen_.push_back(key);
     changed_.notify_one();

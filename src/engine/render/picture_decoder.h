@@ -40,6 +40,9 @@ public:
 
     /// What is decoded but not taken is dropped after this long, since nothing draws it any more.
     static constexpr double kUnclaimedSeconds = 1.5;
+    /// How often that is looked for: the jobs are hundreds while pages are foreseen, and a walk through them each
+    /// frame was a tenth of the island's draw list.
+    static constexpr double kUnclaimedLookSeconds = 0.25;
 
     /// Holds at most `mostAheadBytes` of pictures decoded ahead of need.
     explicit PictureDecoder(std::size_t mostAheadBytes = 0) : mostAheadBytes_(mostAheadBytes) {}
@@ -47,7 +50,13 @@ public:
 
     /// The pictures once they are decoded; until then empty, with the work under way. With `wait`, waits for them.
     std::optional<Pictures> Take(const Order& order, bool wait);
-    /// Drops what was decoded and not taken for `kUnclaimedSeconds` by `now`, a clock in seconds of frames drawn.
+    /// Gets the work under way as `Take` does, for pictures to be taken in a later frame.
+    void Ask(const Order& order);
+    /// Holds pictures decoded and not drawn, as finer halvings decoded with the ones drawn, for a frame that asks for
+    /// them soon; unclaimed, they are dropped as any others are.
+    void Keep(const Order& order, Pictures pictures);
+    /// Drops what was decoded and not taken for `kUnclaimedSeconds` by `now`, a clock in seconds of frames drawn, at
+    /// most `kUnclaimedLookSeconds` late. Called from one thread.
     void DropUnclaimed(double now);
 
     /// Decodes it when nothing that was asked for waits, and keeps it until it is taken or forgotten; nothing that
@@ -62,6 +71,10 @@ public:
     std::size_t AheadBytes() const;
     /// Whether its pictures are decoded and wait to be taken.
     bool IsReady(const Order& order) const;
+    /// The order asked for or foreseen whose halvings hold all of those of `order`, since one decoding serves every
+    /// smaller size too; else `order`. A page foreseen as it rests may draw a picture smaller as it opens, or at two
+    /// sizes.
+    Order Covering(const Order& order);
 
 private:
     struct Key {
@@ -85,6 +98,10 @@ private:
     using Jobs = std::map<Key, Job>;
 
     static Key KeyOf(const Order& order);
+    /// `Ask`, with the lock held: the order's job, asked for now.
+    Jobs::iterator Asked(const Order& order);
+    /// Its own job, else one whose halvings hold all of its.
+    Jobs::iterator CoveringJob(const Order& order);
     /// The only ways to change a job's `ahead` or drop a job, so that `aheadBytes_` stays its sum.
     void SetAhead(Job& job, Ahead ahead);
     Jobs::iterator Erase(Jobs::iterator job);
@@ -102,6 +119,8 @@ private:
     std::size_t aheadBytes_ = 0;
     /// Whether a worker is decoding one of `foreseen_` from a large file.
     bool foreseeingLarge_ = false;
+    /// When `DropUnclaimed` looks next; only its caller's thread reads it.
+    double nextUnclaimedLook_ = 0;
     /// Last, so that the workers stop before what they use is gone.
     std::vector<std::jthread> workers_;
 };

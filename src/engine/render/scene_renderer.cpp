@@ -71,6 +71,16 @@ void DrawNodes(std::span<const PlacedNode> nodes, Painter& painter) {
     }
 }
 
+bool FrameHold::Holds(bool complete, const FrameClock& clock) {
+    if (!complete && !since_) since_ = clock.Now();
+    // After that, what is ready is shown.
+    if (complete || clock.Since(*since_) >= kLongestSeconds) {
+        since_.reset();
+        return false;
+    }
+    return true;
+}
+
 void SceneRenderer::BuildDrawList(Pictures pictures) {
     building_.Clear();
     if (textures_.BeginFrame(building_.PixelsPerUnit(), pictures == Pictures::Wait)) glyphs_.Forget();
@@ -100,12 +110,9 @@ void SceneRenderer::BuildDrawList(Pictures pictures) {
     building_.JoinSmallCalls();
     complete_ = textures_.Pending() == 0;
     foresight_.Update(textures_, textures_.EndFrame(PagesMayOpen()));
-    if (!complete_ && heldFrames_ < kLongestHold) {
-        ++heldFrames_;
-        return;
-    }
-    heldFrames_ = 0;
+    if (hold_.Holds(complete_, textures_.Clock())) return;
     std::swap(shown_, building_);
+    submitted_ = false;
     textures_.ReleaseRetired();
 }
 
@@ -113,6 +120,7 @@ void SceneRenderer::Submit() {
     SDL_SetRenderDrawColor(renderer_, 12, 36, 74, 255);
     SDL_RenderClear(renderer_);
     shown_.Submit(renderer_);
+    submitted_ = true;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/render/draw_list.h"
@@ -16,6 +17,19 @@ struct PlacedNode;
 /// as one with itself does.
 void DrawNodes(std::span<const PlacedNode> nodes, Painter& painter);
 
+/// While pictures of a new frame are being decoded, the frame before is shown again for at most half a second.
+class FrameHold {
+public:
+    static constexpr double kLongestSeconds = 0.5;
+
+    /// Whether the frame before is shown again in place of a new one, which draws every picture or not.
+    bool Holds(bool complete, const FrameClock& clock);
+
+private:
+    /// When the frame before was first shown again.
+    std::optional<FrameClock::Moment> since_;
+};
+
 /// Draws the scene's graphics with one SDL renderer.
 ///
 /// While pictures of a new frame are being decoded, the frame before is shown again for a moment, which looks better
@@ -29,23 +43,26 @@ public:
 
     void BuildDrawList(Pictures pictures = Pictures::MayHold);
     void Submit();
+    /// Whether the list shown is not the one submitted last: a frame held while its pictures are decoded is on the
+    /// screen already, and drawn again it would only take the processor from the workers that decode them.
+    bool HasNewFrame() const { return !submitted_; }
+    /// The list shown is submitted again, as when the window must be drawn anew.
+    void Redraw() { submitted_ = false; }
     /// Whether the list last built drew every picture, and is the one shown.
     bool ShowsEverything() const { return complete_; }
     /// What the list last built asked for.
     const std::vector<PictureAsked>& PicturesAsked() const { return textures_.Asked(); }
 
 private:
-    /// Frames, after which what is ready is shown.
-    static constexpr int kLongestHold = 30;
-
     SDL_Renderer* renderer_;
     Textures textures_;
     Glyphs glyphs_;
     Foresight foresight_;
     DrawList shown_;
     DrawList building_;
-    int heldFrames_ = 0;
+    FrameHold hold_;
     bool complete_ = false;
+    bool submitted_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/time.h"
@@ -71,17 +72,13 @@ bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     pending_ = 0;
     filledBytes_ = 0;
     asked_.clear();
-    ++frame_;
-    // Only frames drawn count: a run with no window, or a minimised one, holds what it drew before.
-    now_ += Time::UnscaledDelta();
-    decoder_.DropUnclaimed(now_);
-    std::erase_if(resting_, [this](const auto& seen) { return seen.second.last < frame_ - 1; });
-    for (auto single = singles_.begin(); single != singles_.end();) {
-        const bool idle = now_ - single->second.lastDrawn > kIdleSeconds;
-        if (idle) pool_.GiveUp(std::move(single->second.texture));
-        single = idle ? singles_.erase(single) : std::next(single);
-    }
-    if (video_.texture && now_ - video_.lastDrawn > kIdleSeconds) {
+    clock_.Tick(Time::UnscaledDelta());
+    decoder_.DropUnclaimed(clock_.Now().seconds);
+    std::erase_if(resting_, [this](const auto& seen) { return seen.second.last.frame < clock_.Now().frame - 1; });
+    GiveUpLarge([](const FrameClock& clock, const FrameClock::Moment& lastDrawn) {
+        return clock.Since(lastDrawn) > kIdleSeconds;
+    });
+    if (video_.texture && clock_.Since(video_.lastDrawn) > kIdleSeconds) {
         pool_.GiveUp(std::move(video_.texture));
         video_ = {};
     }
@@ -96,6 +93,7 @@ bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     shadowed_.clear();
     white_.reset();
     ++atlasGeneration_;
+    ++givenUp_;
     return true;
 }
 
@@ -113,11 +111,23 @@ PictureDecoder::Order Textures::AtlasOrder(const Sprite& sprite, const SmallLeve
     return {.sprite = &sprite, .level = levels.first, .levels = kLevels - levels.first, .bordered = true};
 }
 
-const TextureRegion* Textures::InAtlas(Levels& levels, const PictureDecoder::Order& order, int drawn) {
+const TextureRegion* Textures::InAtlas(Levels& levels, const PictureDecoder::Order& asked, int drawn) {
     if (!levels[drawn]) {
-        const auto pictures = Decoded(order);
+        // Only the halvings not held yet.
+        PictureDecoder::Order wanted = asked;
+        while (wanted.levels > 1 && levels[wanted.level + wanted.levels - 1]) --wanted.levels;
+        const PictureDecoder::Order order = decoder_.Covering(wanted);
+        auto pictures = Decoded(order);
         if (!pictures) return nullptr;
-        for (int next = order.level; next < order.level + order.levels; ++next) {
+        // Finer halvings decoded with these wait a while for a frame that draws them, as the page's larger one may
+        // in the same frame, rather than taking room in the atlas.
+        if (const int finer = wanted.level - order.level; finer > 0) {
+            PictureDecoder::Order kept = order;
+            kept.levels = finer;
+            decoder_.Keep(kept, PictureDecoder::Pictures(std::make_move_iterator(pictures->begin()),
+                                                         std::make_move_iterator(pictures->begin() + finer)));
+        }
+        for (int next = wanted.level; next < order.level + order.levels; ++next) {
             if (levels[next]) continue;
             levels[next] = AddBordered((*pictures)[next - order.level]);
             levels[next]->texels = Vec2(kPageSide);
@@ -142,6 +152,24 @@ const TextureRegion& Textures::OfSprite(const Sprite& sprite, float pixelsPerUni
     if (levels->drawn + 1 < kLevels && made[levels->drawn + 1]) return *made[levels->drawn + 1];
     ++pending_;
     return kNothing;
+}
+
+void Textures::GiveUpLarge(bool (*unused)(const FrameClock& clock, const FrameClock::Moment& lastDrawn)) {
+    for (auto single = singles_.begin(); single != singles_.end();) {
+        const bool idle = unused(clock_, single->second.lastDrawn);
+        if (idle) {
+            pool_.GiveUp(std::move(single->second.texture));
+            ++givenUp_;
+        }
+        single = idle ? singles_.erase(single) : std::next(single);
+    }
+}
+
+void Textures::ForgetForeseen(PictureDecoder::Drop drop) {
+    decoder_.ForgetForeseen(drop);
+    if (drop != PictureDecoder::Drop::Now) return;
+    GiveUpLarge(
+        [](const FrameClock& clock, const FrameClock::Moment& lastDrawn) { return !clock.IsThisFrame(lastDrawn); });
 }
 
 void Textures::Foresee(const PictureAsked& picture) {
@@ -184,10 +212,11 @@ const TextureRegion* Textures::OfShadowed(const Sprite& sprite, const Sprite& sh
 bool Textures::AtRest(const ShadowedKey& key) {
     // A still picture has no steps to wait for.
     if (waitForPictures_) return true;
-    Seen& seen = resting_.try_emplace(key, Seen{frame_, frame_}).first->second;
-    if (seen.last < frame_ - 1) seen.first = frame_;
-    seen.last = frame_;
-    return frame_ - seen.first >= kRestingFrames;
+    const FrameClock::Moment now = clock_.Now();
+    Seen& seen = resting_.try_emplace(key, Seen{now, now}).first->second;
+    if (seen.last.frame < now.frame - 1) seen.first = now;
+    seen.last = now;
+    return clock_.Since(seen.first) >= kRestingSeconds;
 }
 
 std::pair<Textures::LargeKey, PictureDecoder::Order> Textures::LargeOrder(const Sprite& sprite, const Rect& part,
@@ -217,18 +246,20 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
     // Only what is shown, at the size that it is shown at: less to create, fill and filter.
     const auto [wanted, order] = LargeOrder(sprite, part, restSize);
     const auto drawn = [this](Single& single) -> const TextureRegion& {
-        single.lastDrawn = now_;
+        single.lastDrawn = clock_.Now();
         return single.region;
     };
     const Made made = MadeFor(wanted);
     if (made.serving) return drawn(*made.serving);
     Single& single = singles_[wanted];
-    single.lastDrawn = now_;
+    single.lastDrawn = clock_.Now();
     // A window's worth a frame, so that a page whose pictures were all decoded ahead does not make the frame of its
     // tap long.
     const Vec2 window = Screen::WindowSize();
     const std::size_t bytes = std::size_t{4} * wanted.width * wanted.height;
     const bool full = filledBytes_ > 0 && filledBytes_ + bytes > 4 * window.x * window.y && !waitForPictures_;
+    // Put off, it is still decoded meanwhile, if it is not yet.
+    if (full) decoder_.Ask(order);
     auto pictures = full ? std::nullopt : Decoded(order);
     if (!pictures && made.other) return drawn(*made.other);
     if (!pictures) {
@@ -255,13 +286,13 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
 
 const TextureRegion& Textures::OfVideo(const VideoFrame& frame) {
     Single& single = video_;
-    single.lastDrawn = now_;
+    single.lastDrawn = clock_.Now();
     int width = 0;
     int height = 0;
     if (single.texture) SDL_QueryTexture(single.texture.get(), nullptr, nullptr, &width, &height);
     if (width != frame.width || height != frame.height) {
         pool_.GiveUp(std::move(single.texture));
-        single = {.texture = Create(frame.width, frame.height, SDL_PIXELFORMAT_IYUV), .lastDrawn = now_};
+        single = {.texture = Create(frame.width, frame.height, SDL_PIXELFORMAT_IYUV), .lastDrawn = clock_.Now()};
         single.region = {.texture = single.texture.get(), .opaque = true, .opaqueMiddle = Painter::kWholeSprite};
     }
     if (std::exchange(single.content, frame.number) != frame.number) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/frame_clock.h"
 #include "engine/render/picture_asked.h"
 #include "engine/render/picture_budget.h"
 #include "engine/render/picture_decoder.h"
@@ -50,7 +51,7 @@ public:
     const TextureRegion& OfSprite(const Sprite& sprite, float pixelsPerUnit, const Rect& part = {{0, 0}, {1, 1}},
                                   Vec2 restSize = {});
     /// A small picture drawn over the middle of `shadow`, both at their own sizes, as one picture: null until the
-    /// shadow has kept its `opacity` for a few frames, since one that fades would need a picture at each step, and
+    /// shadow has kept its `opacity` for `kRestingSeconds`, since one that fades would need a picture at each step, and
     /// while the picture is decoded. Meanwhile the two are drawn apart, which looks the same.
     const TextureRegion* OfShadowed(const Sprite& sprite, const Sprite& shadow, float opacity, float pixelsPerUnit);
     const TextureRegion& OfVideo(const VideoFrame& frame);
@@ -58,19 +59,25 @@ public:
     TextureRegion AddToAtlas(const Bitmap& bitmap);
     /// Grows whenever the atlas is emptied.
     int AtlasGeneration() const { return atlasGeneration_; }
+    /// Grows whenever pictures drawn before are given up: what a page foreseen draws may need decoding ahead again.
+    int GivenUp() const { return givenUp_; }
+    /// Ticks with each `BeginFrame`.
+    const FrameClock& Clock() const { return clock_; }
 
     /// Every picture asked for since `BeginFrame`, in order, with repeats.
     const std::vector<PictureAsked>& Asked() const { return asked_; }
     /// Decodes the picture ahead, as this window would draw it, and keeps it until it is drawn: nothing is made, shown
     /// or waited for.
     void Foresee(const PictureAsked& picture);
-    void ForgetForeseen(PictureDecoder::Drop drop) { decoder_.ForgetForeseen(drop); }
+    /// With `Now`, as when a new scene shows, the textures of large pictures that this frame does not draw are given up
+    /// too: they were what went before.
+    void ForgetForeseen(PictureDecoder::Drop drop);
     std::size_t AheadBytes() const { return decoder_.AheadBytes(); }
 
 private:
     static constexpr int kLevels = 4;
     /// See `OfShadowed`.
-    static constexpr int kRestingFrames = 10;
+    static constexpr double kRestingSeconds = 1.0 / 6;
     /// A large picture that the frames drawn over this long have not drawn gives up its texture.
     static constexpr double kIdleSeconds = 1.5;
 
@@ -83,9 +90,9 @@ private:
         int sprite, shadow, opacity;
         auto operator<=>(const ShadowedKey&) const = default;
     };
-    /// The frames in which a shadow was last drawn at one opacity without a pause, from the first to the last.
+    /// When a shadow was first drawn at one opacity, in the frames since without a pause, and the last of them.
     struct Seen {
-        std::int64_t first, last;
+        FrameClock::Moment first, last;
     };
 
     struct Shelf {
@@ -98,8 +105,7 @@ private:
         /// Which video frame it holds.
         std::int64_t content = -1;
         std::optional<Coverage> coverage;
-        /// On the clock of `now_`.
-        double lastDrawn = 0;
+        FrameClock::Moment lastDrawn;
     };
     /// A large picture's part at one size.
     struct LargeKey {
@@ -122,9 +128,12 @@ private:
         Single* other = nullptr;
     };
     Made MadeFor(const LargeKey& wanted);
-    /// The halving `drawn` of `levels`, which `order` decodes from its first on; null while it is decoded.
-    const TextureRegion* InAtlas(Levels& levels, const PictureDecoder::Order& order, int drawn);
+    /// The halving `drawn` of `levels`, which `asked` decodes from its first on, or an order that holds its halvings;
+    /// null while it is decoded.
+    const TextureRegion* InAtlas(Levels& levels, const PictureDecoder::Order& asked, int drawn);
     bool AtRest(const ShadowedKey& key);
+    /// Gives up the textures of large pictures for which `unused` holds, given when each was last drawn.
+    void GiveUpLarge(bool (*unused)(const FrameClock& clock, const FrameClock::Moment& lastDrawn));
     const TextureRegion& OfLargeSprite(const Sprite& sprite, const Rect& part, Vec2 restSize);
     /// Empty while it is being decoded.
     std::optional<PictureDecoder::Pictures> Decoded(const PictureDecoder::Order& order);
@@ -135,13 +144,12 @@ private:
 
     TexturePool pool_;
     float windowPixelsPerUnit_ = 1;
-    std::int64_t frame_ = 0;
-    /// The seconds of the frames drawn, so that lifetimes do not change with the frame rate.
-    double now_ = 0;
+    FrameClock clock_;
     std::vector<SdlPointer<SDL_Texture>> pages_;
     std::vector<Shelf> shelves_;
     int lastPageUsedHeight_ = 0;
     int atlasGeneration_ = 0;
+    int givenUp_ = 0;
     std::unordered_map<int, Levels> small_;
     std::map<ShadowedKey, Levels> shadowed_;
     std::map<ShadowedKey, Seen> resting_;

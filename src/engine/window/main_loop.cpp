@@ -27,8 +27,10 @@ void HandleKey(const SDL_Keysym& key) {
     if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) Input::Type(Desktop::Clipboard());
 }
 
-void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
+void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine, Window& window) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: window.Redraw(); break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: engine.SetPaused(true); break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -38,10 +40,10 @@ void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
 }
 
 /// SDL reports a finger as the mouse too.
-void HandleEvent(const SDL_Event& event, Engine& engine, const Window& window) {
+void HandleEvent(const SDL_Event& event, Engine& engine, Window& window) {
     switch (event.type) {
         case SDL_QUIT: Desktop::Quit(); break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(event.window, engine); break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event.window, engine, window); break;
         case SDL_MOUSEMOTION: Input::Move(window.PointToWorld({event.motion.x, event.motion.y})); break;
         case SDL_MOUSEWHEEL: Input::Scroll(event.wheel.preciseY - event.wheel.preciseX); break;
         case SDL_TEXTINPUT: Input::Type(event.text.text); break;

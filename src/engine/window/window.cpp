@@ -121,7 +121,8 @@ void Window::BuildDrawList() {
 }
 
 void Window::Submit() {
-    parts_->scene.Submit();
+    presents_ = parts_->scene.HasNewFrame();
+    if (presents_) parts_->scene.Submit();
 }
 
 void Window::Draw() {
@@ -130,7 +131,12 @@ void Window::Draw() {
 }
 
 void Window::Present() {
-    SDL_RenderPresent(parts_->renderer.get());
+    // The window still shows a frame held, which was not drawn again.
+    if (presents_) SDL_RenderPresent(parts_->renderer.get());
+}
+
+void Window::Redraw() {
+    parts_->scene.Redraw();
 }
 
 bool Window::ShowsEverything() const {
@@ -145,7 +151,7 @@ void Window::Finish() {
 
 void Window::SavePicture(const std::filesystem::path& file) {
     parts_->scene.BuildDrawList(SceneRenderer::Pictures::Wait);
-    Submit();
+    parts_->scene.Submit();
     const glm::ivec2 size = parts_->Pixels();
     const SdlPointer<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
     if (!picture ||

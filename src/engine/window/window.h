@@ -30,11 +30,14 @@ public:
     /// Desktop points, as events give them, to world space.
     Vec2 PointToWorld(Vec2 point) const;
 
-    /// The two halves of `Draw`, which the benchmark times apart.
+    /// The two halves of `Draw`, which the benchmark times apart. A frame held while its pictures are decoded, the
+    /// same as the one before, is neither submitted nor presented again.
     void BuildDrawList();
     void Submit();
     void Draw();
     void Present();
+    /// The next frame is drawn and presented even if it is held, as when the desktop has lost what the window showed.
+    void Redraw();
     /// Whether the frame drawn last shows every picture; while some are being decoded, an older one is shown.
     bool ShowsEverything() const;
     /// Waits until the frame's pixels are drawn, by reading one back. A renderer without a display may otherwise
@@ -46,6 +49,8 @@ public:
 private:
     struct Parts;
     std::unique_ptr<Parts> parts_;
+    /// Whether the frame submitted last is new, and so presented.
+    bool presents_ = false;
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ namespace {
 constexpr std::string_view kIslandPage = "GameIsLandView/";
 /// Long enough for every page's opening to end.
 constexpr double kOpening = 1.5;
+/// The frames of an opening that are looked at one by one: those of its bounce, and of what it deals.
+constexpr int kOpeningFrames = 45;
 /// Frames a little apart, for particles that come and go.
 constexpr int kLooks = 4;
 constexpr double kBetweenLooks = 0.25;
@@ -50,6 +52,40 @@ std::vector<PictureAsked> LookAtRest(Driver& game) {
     }
     return pictures;
 }
+
+/// Of the page's root, which its opening animates.
+float ScaleOf(const Driver& game, std::string_view page) {
+    const engine::Node* root = game.Find(page);
+    return root ? root->Scale().x : 1;
+}
+
+bool SamePicture(const PictureAsked& one, const PictureAsked& other) {
+    return one.sprite == other.sprite && one.part == other.part && one.restSize == other.restSize;
+}
+
+/// What each frame of a page's opening draws, at the page's size at rest rather than at its bounce, as a page's scale
+/// is animated: a picture drawn only then, as a card dealt or a glint, is foreseen as the page will draw it still.
+struct Opening {
+    std::vector<std::pair<float, std::vector<PictureAsked>>> frames;
+
+    void Look(Driver& game, std::string_view page) { frames.emplace_back(ScaleOf(game, page), game.PicturesDrawn()); }
+
+    /// What neither the page at rest nor the island draw, at the page's scale at rest, `restScale`.
+    std::vector<PictureAsked> Beyond(const std::vector<PictureAsked>& atRest, const std::vector<PictureAsked>& island,
+                                     float restScale) const {
+        const auto held = [&](const PictureAsked& picture) {
+            const auto same = [&](const PictureAsked& each) { return SamePicture(each, picture); };
+            return std::ranges::any_of(atRest, same) || std::ranges::any_of(island, same);
+        };
+        std::vector<PictureAsked> pictures;
+        for (auto [scale, drawn] : frames) {
+            std::erase_if(drawn, held);
+            for (PictureAsked& picture : drawn) picture.scale *= restScale / scale;
+            Gather(pictures, drawn);
+        }
+        return pictures;
+    }
+};
 
 /// What decoding it costs, roughly: the files' pixels.
 float FilePixels(const engine::ForeseenPage& page) {
@@ -84,14 +120,22 @@ std::string RecordIn(engine::Vec2 window) {
         if (!node.contains("button") || !game.CanTap(path)) continue;
         const std::vector<std::string> before = game.Pages();
         game.Tap(path);
-        game.Run(kOpening);
+        const std::string opened = game.Pages().back();
+        Opening opening;
+        for (int frame = 0; frame < kOpeningFrames; ++frame) {
+            if (game.Pages() != before) opening.Look(game, opened);
+            game.RunFrames(1);
+        }
+        game.Run(kOpening - kOpeningFrames * Driver::kFrameSeconds);
         const std::vector<std::string> after = game.Pages();
         if (after != before) {
             engine::ForeseenPage& page = pages.emplace_back(engine::ForeseenPage{
                 .page = after.back(), .button = path.substr(kIslandPage.size()), .screen = engine::Screen::Size()});
-            for (const PictureAsked& picture : LookAtRest(game)) {
+            const std::vector<PictureAsked> drawn = LookAtRest(game);
+            for (const PictureAsked& picture : drawn) {
                 if (std::ranges::find(island, picture) == island.end()) page.pictures.push_back(picture);
             }
+            std::ranges::copy(opening.Beyond(drawn, island, ScaleOf(game, opened)), std::back_inserter(page.pictures));
         }
         FindWayHome(game, dice);
     }
