@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/time.h"
 #include "engine/render/font.h"
 #include "engine/render/textures.h"
 
@@ -85,17 +84,20 @@ void Glyphs::Forget() {
 }
 
 void Glyphs::BeginFrame(bool still) {
-    ++frame_;
-    now_ += Time::UnscaledDelta();
     still_ = still;
 }
 
+const FrameClock& Glyphs::Clock() const {
+    return textures_.Clock();
+}
+
 bool Glyphs::MayMakePicture() const {
-    return (still_ || pictureFrame_ != frame_) && picturePixels_ < kPictureRoom;
+    const bool madeThisFrame = pictureMade_ && Clock().IsThisFrame(*pictureMade_);
+    return (still_ || !madeThisFrame) && picturePixels_ < kPictureRoom;
 }
 
 Glyphs::Picture Glyphs::AddPicture(const Bitmap& picture) {
-    pictureFrame_ = frame_;
+    pictureMade_ = Clock().Now();
     picturePixels_ += picture.pixels.size();
     TextureRegion region = textures_.AddToAtlas(picture);
     // The atlas page's size, so that a painter knows when it lies pixel for pixel.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
+#include "engine/render/frame_clock.h"
 #include "engine/render/letter_picture.h"
 #include "engine/render/texture_region.h"
 
@@ -37,8 +39,8 @@ public:
     /// A `still` frame waits for its pictures, as one saved to a file does: it has no steps to wait for.
     void BeginFrame(bool still);
     bool Still() const { return still_; }
-    /// The seconds of the frames drawn.
-    double Now() const { return now_; }
+    /// The renderer's, on which a text rests.
+    const FrameClock& Clock() const;
 
     /// Whether a text may be made into one picture in this frame: one a frame but for a still one, since each takes a
     /// little of the frame, and only within the room of the atlas kept for them, since none is given back before it
@@ -66,9 +68,7 @@ private:
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     /// The pixels of text pictures written into the atlas since it was last emptied.
     std::size_t picturePixels_ = 0;
-    std::int64_t frame_ = 0;
-    std::int64_t pictureFrame_ = -1;
-    double now_ = 0;
+    std::optional<FrameClock::Moment> pictureMade_;
     bool still_ = false;
 };
 

@@ -102,16 +102,15 @@ bool Text::DrawAtRest(Painter& painter, const Rect& rect) {
     const Vec2 whole = glm::floor(corner);
     const Look look = LookIn(painter, rect, corner - whole);
     Glyphs& glyphs = painter.GetGlyphs();
-    const double now = glyphs.Now();
     if (look != restingLook_ || text_ != restingText_) {
         restingLook_ = look;
         restingText_ = text_;
-        restingSince_ = now;
+        restingSince_ = glyphs.Clock().Now();
         picture_.reset();
     }
     if (picture_ && !glyphs.Holds(picture_->made)) picture_.reset();
     if (!picture_) {
-        const bool atRest = glyphs.Still() || now - restingSince_ >= kRestSeconds;
+        const bool atRest = glyphs.Still() || glyphs.Clock().Since(restingSince_) >= kRestSeconds;
         if (!atRest || !glyphs.MayMakePicture()) return false;
         picture_ = Make(painter, rect, corner);
     }

@@ -73,7 +73,7 @@ private:
     TextLayout layout_;
     std::string restingText_;
     std::optional<Look> restingLook_;
-    double restingSince_ = 0;
+    FrameClock::Moment restingSince_;
     std::optional<Picture> picture_;
 };
 
