@@ -59,8 +59,8 @@ public:
     static constexpr int kLargestPicture = 1024;
 
 private:
-    /// A quarter of an atlas page.
-    static constexpr std::size_t kPictureRoom = std::size_t{1024} * 1024;
+    /// A sixteenth of an atlas page, about the texts of three islands: more makes the atlas grow a page sooner.
+    static constexpr std::size_t kPictureRoom = std::size_t{256} * 1024;
 
     Glyph Make(char32_t code, Size size);
 
