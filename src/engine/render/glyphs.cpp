@@ -71,7 +71,46 @@ Glyph Glyphs::Make(char32_t code, Size size) {
     const Bitmap bitmap = Thickened(raster->bitmap, static_cast<float>(size.outlineHalfPixels) / 2, margin);
     const Vec2 bottomLeft(raster->left - margin, raster->top + margin - bitmap.height);
     const Vec2 em(size.pixelsPerEm);
-    return {textures_.AddToAtlas(bitmap), Rect::FromSize(bottomLeft / em, Vec2(bitmap.width, bitmap.height) / em)};
+    Ink ink{.width = bitmap.width, .height = bitmap.height};
+    ink.coverage.reserve(bitmap.pixels.size());
+    for (const Bitmap::Pixel& pixel : bitmap.pixels) ink.coverage.push_back(pixel[3]);
+    return {textures_.AddToAtlas(bitmap), Rect::FromSize(bottomLeft / em, Vec2(bitmap.width, bitmap.height) / em),
+            std::move(ink)};
+}
+
+void Glyphs::Forget() {
+    glyphs_.clear();
+    picturePixels_ = 0;
+}
+
+void Glyphs::BeginFrame(bool still) {
+    still_ = still;
+}
+
+const FrameClock& Glyphs::Clock() const {
+    return textures_.Clock();
+}
+
+bool Glyphs::MayMakePicture() const {
+    const bool madeThisFrame = pictureMade_ && Clock().IsThisFrame(*pictureMade_);
+    return (still_ || !madeThisFrame) && picturePixels_ < kPictureRoom;
+}
+
+Glyphs::Picture Glyphs::AddPicture(const Bitmap& picture) {
+    pictureMade_ = Clock().Now();
+    picturePixels_ += picture.pixels.size();
+    TextureRegion region = textures_.AddToAtlas(picture);
+    // The atlas page's size, so that a painter knows when it lies pixel for pixel.
+    region.texels = Vec2(picture.width, picture.height) / glm::abs(region.topRight - region.bottomLeft);
+    return {region, textures_.AtlasGeneration()};
+}
+
+Glyphs::Picture Glyphs::NoPicture() const {
+    return {{}, textures_.AtlasGeneration()};
+}
+
+bool Glyphs::Holds(const Picture& picture) const {
+    return picture.generation == textures_.AtlasGeneration();
 }
 
 }  // namespace engine

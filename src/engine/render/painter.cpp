@@ -41,6 +41,10 @@ float Painter::PixelsPerUnit() const {
     return list_.PixelsPerUnit() * std::max(scale.x, scale.y);
 }
 
+Vec2 Painter::ToWindow(Vec2 point) const {
+    return list_.ToWindow(transform * point);
+}
+
 const TextureRegion& Painter::RegionOf(const Sprite* sprite, float stretch, const Rect& part, Vec2 restSize) {
     return sprite ? textures_.OfSprite(*sprite, PixelsPerUnit() * stretch, part, restSize) : textures_.White();
 }

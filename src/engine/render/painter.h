@@ -46,6 +46,9 @@ public:
     const Rect& Clip() const;
     /// How many window pixels one unit of the present space covers.
     float PixelsPerUnit() const;
+    /// A point of the present space in window pixels, from the top left.
+    Vec2 ToWindow(Vec2 point) const;
+    bool IsUpright() const { return transform.xAxis.y == 0 && transform.yAxis.x == 0; }
     Textures& GetTextures() { return textures_; }
     Glyphs& GetGlyphs() { return glyphs_; }
 

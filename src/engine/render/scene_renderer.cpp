@@ -84,6 +84,7 @@ bool FrameHold::Holds(bool complete, const FrameClock& clock) {
 void SceneRenderer::BuildDrawList(Pictures pictures) {
     building_.Clear();
     if (textures_.BeginFrame(building_.PixelsPerUnit(), pictures == Pictures::Wait)) glyphs_.Forget();
+    glyphs_.BeginFrame(pictures == Pictures::Wait);
     const Rect screen = Rect::Around({}, Screen::Size());
     const Camera* camera = Camera::Main();
     const std::vector<PlacedNode> nodes = NodesInDrawingOrder(PlaceFor::Drawing);
