@@ -110,7 +110,7 @@ public:
     }
     /// Until the worker reaches that step of the game's file, while what is before it is written.
     void WhileWritingTheGameFile(SimulatedDisk& disk, const std::function<void()>& meanwhile) {
-        disk.PauseBefore("rename", kPaths.records[1]);
+        disk.PauseBefore(WriteStep::Rename, kPaths.records[1]);
         TwoFileCredit(2);
         disk.WaitUntilPaused();
         meanwhile();

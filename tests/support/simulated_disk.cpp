@@ -49,7 +49,7 @@ std::shared_ptr<SimulatedDisk> SimulatedDisk::After(const State& state) const {
     return disk;
 }
 
-void SimulatedDisk::PauseBefore(std::string_view step, const fs::path& file) {
+void SimulatedDisk::PauseBefore(WriteStep step, const fs::path& file) {
     const std::scoped_lock lock(mutex_);
     pauseAt_.emplace(step, file);
 }
@@ -67,8 +67,8 @@ void SimulatedDisk::Resume() {
     changed_.notify_all();
 }
 
-void SimulatedDisk::Take(std::unique_lock<std::mutex>& lock, std::string_view step, const fs::path& file) {
-    if (pauseAt_ && pauseAt_->first == step && pauseAt_->second == file) {
+void SimulatedDisk::Take(std::unique_lock<std::mutex>& lock, const FileChange& change) {
+    if (pauseAt_ && pauseAt_->first == StepOf(change) && pauseAt_->second == PathOf(change)) {
         isPaused_ = true;
         changed_.notify_all();
         changed_.wait(lock, [this] { return !pauseAt_; });
@@ -82,18 +82,22 @@ void SimulatedDisk::Do(Step step) {
     unsafe_.push_back(std::move(step));
 }
 
-void SimulatedDisk::Write(const fs::path& file, std::string_view bytes) {
+void SimulatedDisk::Change(const FileChange& change) {
     std::unique_lock lock(mutex_);
-    Take(lock, "write", file);
+    Take(lock, change);
+    std::visit([this](const auto& step) { Make(step); }, change);
+}
+
+void SimulatedDisk::Make(const FileWrite& step) {
+    const fs::path& file = step.file;
     const auto name = seen_.names.find(file);
     const int node = name != seen_.names.end() ? name->second : nextNode_++;
     if (name == seen_.names.end()) Do(Link{file, node});
-    Do(Content{node, std::string(bytes)});
+    Do(Content{node, std::string(step.bytes)});
 }
 
-void SimulatedDisk::Sync(const fs::path& file) {
-    std::unique_lock lock(mutex_);
-    Take(lock, "sync", file);
+void SimulatedDisk::Make(const FileSync& step) {
+    const fs::path& file = step.file;
     const auto name = seen_.names.find(file);
     if (name == seen_.names.end()) throw std::system_error(ENOENT, std::generic_category(), file.string());
     safe_.nodes[name->second] = seen_.nodes[name->second];
@@ -102,9 +106,8 @@ void SimulatedDisk::Sync(const fs::path& file) {
     });
 }
 
-void SimulatedDisk::Rename(const fs::path& from, const fs::path& to) {
-    std::unique_lock lock(mutex_);
-    Take(lock, "rename", to);
+void SimulatedDisk::Make(const FileRename& step) {
+    const auto& [from, to] = step;
     const auto name = seen_.names.find(from);
     if (name == seen_.names.end()) throw std::system_error(ENOENT, std::generic_category(), from.string());
     const int node = name->second;
@@ -112,9 +115,7 @@ void SimulatedDisk::Rename(const fs::path& from, const fs::path& to) {
     Do(Link{from, -1});
 }
 
-void SimulatedDisk::SyncFolder(const fs::path& folder) {
-    std::unique_lock lock(mutex_);
-    Take(lock, "sync folder", folder);
+void SimulatedDisk::Make(const FolderSync& /*step*/) {
     std::erase_if(unsafe_, [this](const Step& step) {
         if (std::holds_alternative<Content>(step)) return false;
         safe_.Apply(step);
@@ -129,10 +130,8 @@ std::optional<std::string> SimulatedDisk::Read(const fs::path& file) {
     return seen_.nodes[name->second];
 }
 
-void SimulatedDisk::Remove(const fs::path& file) {
-    std::unique_lock lock(mutex_);
-    Take(lock, "remove", file);
-    if (seen_.names.contains(file)) Do(Link{file, -1});
+void SimulatedDisk::Make(const FileRemoval& step) {
+    if (seen_.names.contains(step.file)) Do(Link{step.file, -1});
 }
 
 std::vector<std::string> SimulatedDisk::List(const fs::path& folder) {

@@ -27,18 +27,14 @@ public:
     /// Whether the cut came.
     bool IsCut();
     /// Holds the thread that comes to a step of that kind on that file, until `Resume`.
-    void PauseBefore(std::string_view step, const std::filesystem::path& file);
+    void PauseBefore(WriteStep step, const std::filesystem::path& file);
     void WaitUntilPaused();
     void Resume();
     /// Every disk that the cut may leave, each a fresh one.
     std::vector<std::shared_ptr<SimulatedDisk>> Survivors();
 
-    void Write(const std::filesystem::path& file, std::string_view bytes) override;
-    void Sync(const std::filesystem::path& file) override;
-    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
-    void SyncFolder(const std::filesystem::path& folder) override;
+    void Change(const FileChange& change) override;
     std::optional<std::string> Read(const std::filesystem::path& file) override;
-    void Remove(const std::filesystem::path& file) override;
     std::vector<std::string> List(const std::filesystem::path& folder) override;
 
 private:
@@ -58,13 +54,19 @@ private:
     };
 
     /// Counts the step, cuts the power before it if it is the one, and pauses there if asked.
-    void Take(std::unique_lock<std::mutex>& lock, std::string_view step, const std::filesystem::path& file);
+    void Take(std::unique_lock<std::mutex>& lock, const FileChange& change);
+    /// Each change, with the lock held.
+    void Make(const FileWrite& step);
+    void Make(const FileSync& step);
+    void Make(const FileRename& step);
+    void Make(const FolderSync& step);
+    void Make(const FileRemoval& step);
     void Do(Step step);
     std::shared_ptr<SimulatedDisk> After(const State& state) const;
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::optional<std::pair<std::string, std::filesystem::path>> pauseAt_;
+    std::optional<std::pair<WriteStep, std::filesystem::path>> pauseAt_;
     bool isPaused_ = false;
     State seen_, safe_;
     std::vector<Step> unsafe_;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -55,25 +56,45 @@ void SyncPath(const fs::path& path, int flags) {
     Retried(path, [&] { return fsync(descriptor.Get()); });
 }
 
+/// Helps `std::visit` take one lambda a kind.
+template <class... Kinds>
+struct Each : Kinds... {
+    using Kinds::operator()...;
+};
+
 }  // namespace
 
-void PosixFiles::Write(const fs::path& file, std::string_view bytes) {
-    Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
-    while (!bytes.empty())
-        bytes.remove_prefix(Retried(file, [&] { return write(out.Get(), bytes.data(), bytes.size()); }));
-    out.Close();
+WriteStep StepOf(const FileChange& change) {
+    return static_cast<WriteStep>(change.index());
 }
 
-void PosixFiles::Sync(const fs::path& file) {
-    SyncPath(file, O_RDONLY);
+const fs::path& PathOf(const FileChange& change) {
+    return std::visit(Each{[](const FileWrite& step) -> const fs::path& { return step.file; },
+                           [](const FileSync& step) -> const fs::path& { return step.file; },
+                           [](const FileRename& step) -> const fs::path& { return step.to; },
+                           [](const FolderSync& step) -> const fs::path& { return step.folder; },
+                           [](const FileRemoval& step) -> const fs::path& { return step.file; }},
+                      change);
 }
 
-void PosixFiles::Rename(const fs::path& from, const fs::path& to) {
-    Retried(from, [&] { return rename(from.c_str(), to.c_str()); });
-}
-
-void PosixFiles::SyncFolder(const fs::path& folder) {
-    SyncPath(folder, O_RDONLY | O_DIRECTORY);
+void PosixFiles::Change(const FileChange& change) {
+    std::visit(Each{[](const FileWrite& step) {
+                        Descriptor out(step.file, O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+                        for (std::string_view bytes = step.bytes; !bytes.empty();) {
+                            bytes.remove_prefix(
+                                Retried(step.file, [&] { return write(out.Get(), bytes.data(), bytes.size()); }));
+                        }
+                        out.Close();
+                    },
+                    [](const FileSync& step) { SyncPath(step.file, O_RDONLY); },
+                    [](const FileRename& step) {
+                        Retried(step.from, [&] { return rename(step.from.c_str(), step.to.c_str()); });
+                    },
+                    [](const FolderSync& step) { SyncPath(step.folder, O_RDONLY | O_DIRECTORY); },
+                    [](const FileRemoval& step) {
+                        if (unlink(step.file.c_str()) != 0 && errno != ENOENT) Fail(step.file);
+                    }},
+               change);
 }
 
 std::optional<std::string> PosixFiles::Read(const fs::path& file) {
@@ -87,10 +108,6 @@ std::optional<std::string> PosixFiles::Read(const fs::path& file) {
     return bytes;
 }
 
-void PosixFiles::Remove(const fs::path& file) {
-    if (unlink(file.c_str()) != 0 && errno != ENOENT) Fail(file);
-}
-
 std::vector<std::string> PosixFiles::List(const fs::path& folder) {
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
     if (!listing && errno == ENOENT) return {};
@@ -102,33 +119,9 @@ std::vector<std::string> PosixFiles::List(const fs::path& folder) {
     return names;
 }
 
-void FaultyFiles::Ask(WriteStep step, const fs::path& file) const {
-    if (const int error = fault_ ? fault_(step) : 0) Fail(file, error);
-}
-
-void FaultyFiles::Write(const fs::path& file, std::string_view bytes) {
-    Ask(WriteStep::Write, file);
-    files_->Write(file, bytes);
-}
-
-void FaultyFiles::Sync(const fs::path& file) {
-    Ask(WriteStep::Sync, file);
-    files_->Sync(file);
-}
-
-void FaultyFiles::Rename(const fs::path& from, const fs::path& to) {
-    Ask(WriteStep::Rename, to);
-    files_->Rename(from, to);
-}
-
-void FaultyFiles::SyncFolder(const fs::path& folder) {
-    Ask(WriteStep::SyncFolder, folder);
-    files_->SyncFolder(folder);
-}
-
-void FaultyFiles::Remove(const fs::path& file) {
-    Ask(WriteStep::Remove, file);
-    files_->Remove(file);
+void FaultyFiles::Change(const FileChange& change) {
+    if (const int error = fault_ ? fault_(StepOf(change)) : 0) Fail(PathOf(change), error);
+    files_->Change(change);
 }
 
 fs::path TemporaryOf(const fs::path& file) {
