@@ -62,11 +62,16 @@ TEST_F(Storage, EachWriteFailedInTurnLeavesAChangeWholeOrAbsentAndAFailedJournal
             SaveGold(0);
             StorageTool::SaveClassToLocal(HeldraPlayerGameData{});
             StorageTool::Flush();
-            StorageTool::SetWriteFault([failing, isDiskFull, writes = std::make_shared<int>(0)](WriteStep step) {
-                if (step != WriteStep::Write) return 0;
-                const int write = (*writes)++;
-                return write == failing || (isDiskFull && write > failing) ? ENOSPC : 0;
-            });
+            // A failed journal stays so until the next change is tried: the flush below retries it, and a retry
+            // that came first would let that change through.
+            const auto isNextTried = std::make_shared<bool>(false);
+            StorageTool::SetWriteFault(
+                [failing, isDiskFull, isNextTried, writes = std::make_shared<int>(0)](WriteStep step) {
+                    if (step != WriteStep::Write) return 0;
+                    const int write = (*writes)++;
+                    const bool isJournalStillFailing = failing == 0 && !*isNextTried;
+                    return write == failing || (isDiskFull && write > failing) || isJournalStillFailing ? ENOSPC : 0;
+                });
             EXPECT_TRUE(StorageTool::SaveTogether([] {
                 SaveGold(100);
                 StorageTool::SaveClassToLocal(HeldraPlayerGameData{.UserId = "paid"});
@@ -75,6 +80,7 @@ TEST_F(Storage, EachWriteFailedInTurnLeavesAChangeWholeOrAbsentAndAFailedJournal
             bool isRun = false;
             EXPECT_EQ(StorageTool::SaveTogether([&] { isRun = true; }), failing > 0);
             EXPECT_EQ(isRun, failing > 0);
+            *isNextTried = true;
             Quit();
 
             StartEngine();
