@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/render/font.h"
 #include "engine/render/textures.h"
@@ -134,11 +133,13 @@ bool Glyphs::Holds(const Picture& picture) const {
     return picture.generation == textures_.AtlasGeneration();
 }
 
+std::pair<int, int> SizeIn(const LettersAsked& letters, float pixelsPerUnit) {
+    const Glyphs::Size size = Glyphs::SizeFor(letters.em * pixelsPerUnit, letters.outlineInEm);
+    return {size.pixelsPerEm, size.outlineHalfPixels};
+}
+
 void GatherLetters(std::vector<LettersAsked>& into, std::span<const LettersAsked> asked, float pixelsPerUnit) {
-    const auto sizeOf = [&](const LettersAsked& letters) {
-        const Glyphs::Size size = Glyphs::SizeFor(letters.em * pixelsPerUnit, letters.outlineInEm);
-        return std::pair(size.pixelsPerEm, size.outlineHalfPixels);
-    };
+    const auto sizeOf = [&](const LettersAsked& letters) { return SizeIn(letters, pixelsPerUnit); };
     for (const LettersAsked& letters : asked) {
         auto same = std::ranges::find(into, sizeOf(letters), sizeOf);
         if (same == into.end()) same = into.insert(into.end(), {letters.em, letters.outlineInEm, {}});

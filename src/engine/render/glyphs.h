@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/frame_clock.h"
@@ -84,6 +85,8 @@ private:
     bool still_ = false;
 };
 
+/// The size at which a window of `pixelsPerUnit` makes `letters`: its pixels to the em and half pixels of outline.
+std::pair<int, int> SizeIn(const LettersAsked& letters, float pixelsPerUnit);
 /// Gathers `asked` into `into`, each letter once for each size that a window of `pixelsPerUnit` makes.
 void GatherLetters(std::vector<LettersAsked>& into, std::span<const LettersAsked> asked, float pixelsPerUnit);
 

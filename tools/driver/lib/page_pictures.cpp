@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "app/game.h"
 #include "data/util/island_levels.h"
@@ -71,16 +70,11 @@ Drawn LookAtRest(Driver& game) {
     return drawn;
 }
 
-/// The size at which this window makes them.
-std::pair<int, int> SizeOf(const LettersAsked& letters) {
-    const engine::Glyphs::Size size = engine::Glyphs::SizeFor(letters.em * WindowPixelsPerUnit(), letters.outlineInEm);
-    return {size.pixelsPerEm, size.outlineHalfPixels};
-}
-
 /// Those of `letters` that `island` does not draw at their size, each size's in order.
 std::vector<LettersAsked> LettersBeyond(std::vector<LettersAsked> letters, const std::vector<LettersAsked>& island) {
+    const auto sizeOf = [](const LettersAsked& letters) { return engine::SizeIn(letters, WindowPixelsPerUnit()); };
     for (LettersAsked& size : letters) {
-        const auto drawn = std::ranges::find(island, SizeOf(size), SizeOf);
+        const auto drawn = std::ranges::find(island, sizeOf(size), sizeOf);
         if (drawn != island.end())
             std::erase_if(size.codes, [&](char32_t code) { return drawn->codes.find(code) != std::u32string::npos; });
         std::ranges::sort(size.codes);
