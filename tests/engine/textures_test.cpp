@@ -7,12 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/foresight.h"
+#include "engine/render/glyphs.h"
 #include "engine/render/painter.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/drawing_order.h"
 #include "engine/scene/node.h"
 #include "engine/scene/screen.h"
 #include "engine/video/video_stream.h"
+#include "engine/widgets/text.h"
 #include "support/game_test.h"
 
 using namespace engine;
@@ -104,6 +109,7 @@ protected:
     SdlPointer<SDL_Surface> surface_{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32)};
     SdlPointer<SDL_Renderer> renderer_{SDL_CreateSoftwareRenderer(surface_.get())};
     Textures textures_{renderer_.get(), kPagesBudget};
+    Glyphs glyphs_{textures_};
 };
 
 using SmallPictures = BakedPictures;
@@ -289,7 +295,7 @@ TEST_F(ForeseenPages, WhatAPageDrewAndGaveUpIsForeseenAgainAtOnce) {
     const auto frame = [&](bool quiet, bool drawn) {
         textures_.BeginFrame(1, false);
         const bool made = drawn && textures_.OfSprite(*sea, 1, {{0, 0}, {1, 1}}, shown).texture;
-        foresight.Update(textures_, quiet);
+        foresight.Update(textures_, glyphs_, quiet);
         return made;
     };
     frame(true, false);
@@ -313,11 +319,12 @@ TEST_F(ForeseenPages, WhatAPageDrewAndGaveUpIsForeseenAgainAtOnce) {
 
 TEST_F(ForeseenPages, AreDecodedAheadInQuietFramesAndForgottenWithTheirOwner) {
     Textures& textures = textures_;
+    Glyphs& glyphs = glyphs_;
     Foresight foresight;
     const auto frame = [&](bool quiet) {
         game->RunFrames(1);
         textures.BeginFrame(1, false);
-        foresight.Update(textures, quiet);
+        foresight.Update(textures, glyphs, quiet);
         return textures.AheadBytes();
     };
     const Sprite* close = Sprite::Find("GUI/Atlas/Common/btn_close");
@@ -367,12 +374,13 @@ TEST_F(ForeseenPages, AreForeseenAgainAfterTheSameTimeAtAnyFrameRate) {
         SCOPED_TRACE(rate);
         game->SetFrameSeconds(1.f / static_cast<float>(rate));
         Textures textures(renderer_.get(), kPagesBudget);
+        Glyphs glyphs(textures);
         Foresight foresight;
         ForeseePages(island, {{.page = "GameSettingView", .pictures = {{close}}}});
         const auto frame = [&] {
             game->RunFrames(1);
             textures.BeginFrame(1, false);
-            foresight.Update(textures, true);
+            foresight.Update(textures, glyphs, true);
             return textures.AheadBytes();
         };
         ASSERT_GT(frame(), 0u);
@@ -442,6 +450,68 @@ TEST_F(ForeseenPages, APictureAskedForInOneWindowIsDecodedAheadAsAnotherDrawsIt)
     }
 }
 
+TEST_F(ForeseenPages, APagesLettersAreMadeAheadInQuietFramesAndItsFirstFrameMakesNone) {
+    Node& title = Node::Create("title");
+    title.SetSize({400, 80});
+    Text& text = title.Add<Text>();
+    text.SetText("Daily Gift");
+    text.style.fontSize = 40;
+    text.outline = kBlack;
+    text.style.outlineWidth = 4;
+    // Drawn in a window of `pixelsPerUnit`, as it opens; true when that wrote no letter into the atlas.
+    const auto drawTitle = [&](Textures& textures, Glyphs& glyphs, float pixelsPerUnit) {
+        DrawList list;
+        list.Clear();
+        list.SetClip({{-1e6f, -1e6f}, {1e6f, 1e6f}});
+        textures.BeginFrame(pixelsPerUnit, false);
+        glyphs.BeginFrame(false);
+        Painter painter(list, textures, glyphs);
+        const std::vector<PlacedNode> nodes{{.node = &title,
+                                             .rect = Rect::Around({}, title.Size()),
+                                             .toWorld = Transform::From({}, 0, Vec2(pixelsPerUnit)),
+                                             .clip = list.Clip()}};
+        DrawNodes(nodes, painter);
+        return textures.EndFrame(false);
+    };
+
+    // Its letters as one window asks for them, through the list.
+    std::vector<LettersAsked> asked;
+    {
+        Textures first(renderer_.get());
+        Glyphs glyphs(first);
+        ASSERT_FALSE(drawTitle(first, glyphs, 1));
+        GatherLetters(asked, glyphs.Asked(), 1);
+    }
+    ASSERT_EQ(asked.size(), 2u) << "the letters and their outlines";
+    const std::vector<ForeseenPage> written{
+        {.page = "GameDailyView", .button = "gift", .screen = {1920, 1080}, .letters = asked}};
+    const std::vector<ForeseenPage> read =
+        ReadForeseenPages(std::string(kForeseenColumns) + '\n' + WriteForeseenPages(written));
+    ASSERT_EQ(read, written);
+
+    // In a window of twice the pixels a unit, the island's quiet frames make them, a few a frame, and a busy one none.
+    Node& island = Node::Create("island");
+    ForeseePages(island, read);
+    Foresight foresight;
+    // As the island has drawn it.
+    textures_.White();
+    const auto frame = [&](bool quiet) {
+        textures_.BeginFrame(2, false);
+        glyphs_.BeginFrame(false);
+        foresight.Update(textures_, glyphs_, quiet && textures_.EndFrame(false));
+        return !textures_.EndFrame(false);
+    };
+    EXPECT_FALSE(frame(false));
+    std::size_t letters = 0;
+    for (const LettersAsked& size : asked) letters += size.codes.size();
+    int making = 0;
+    for (int quiet = 0; quiet < 100; ++quiet) making += frame(true) ? 1 : 0;
+    EXPECT_EQ(making, (letters + Foresight::kLettersAFrame - 1) / Foresight::kLettersAFrame);
+    EXPECT_TRUE(drawTitle(textures_, glyphs_, 2)) << "the page's first frame made letters";
+    island.Destroy();
+    title.Destroy();
+}
+
 TEST_F(ForeseenPages, ThoseListedAreTheOnesOfTheNearestShapeWhoseButtonShows) {
     Node& island = Node::Create("island");
     island.AddChild("shop");
@@ -473,7 +543,7 @@ TEST_F(ForeseenPages, AnIslandWithNoButtonShowingForeseesNothingHoweverLongItRes
     EXPECT_FALSE(PagesMayOpen());
     for (int frame = 0; frame < 300; ++frame) {
         textures_.BeginFrame(1, false);
-        foresight.Update(textures_, true);
+        foresight.Update(textures_, glyphs_, true);
     }
     EXPECT_EQ(textures_.AheadBytes(), 0u);
 }

@@ -16,9 +16,9 @@ DrawingProbe::DrawingProbe() : parts_(std::make_unique<Parts>()) {}
 
 DrawingProbe::~DrawingProbe() = default;
 
-std::vector<PictureAsked> DrawingProbe::Draw() {
+DrawingProbe::Asked DrawingProbe::Draw() {
     parts_->scene.BuildDrawList(SceneRenderer::Pictures::Wait);
-    return parts_->scene.PicturesAsked();
+    return {parts_->scene.PicturesAsked(), parts_->scene.AskedLetters()};
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/letters_asked.h"
 #include "engine/render/picture_asked.h"
 
 namespace engine {
@@ -13,8 +14,14 @@ public:
     DrawingProbe();
     ~DrawingProbe();
 
-    /// Draws a frame, waiting for every picture, and gives the pictures that it asked for.
-    std::vector<PictureAsked> Draw();
+    /// What a frame asked for.
+    struct Asked {
+        std::vector<PictureAsked> pictures;
+        /// One at a time: see `GatherLetters`.
+        std::vector<LettersAsked> letters;
+    };
+    /// Draws a frame, waiting for every picture, and gives what it asked for.
+    Asked Draw();
 
 private:
     struct Parts;

@@ -13,6 +13,7 @@
 #include "engine/core/strings.h"
 #include "engine/files/files.h"
 #include "engine/layout/attributes.h"
+#include "engine/render/glyphs.h"
 #include "engine/render/sprite.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
@@ -59,21 +60,29 @@ float ShapesApart(Vec2 one, Vec2 other) {
 }  // namespace
 
 std::vector<ForeseenPage> ReadForeseenPages(std::string_view text) {
+    const std::vector<std::string_view> columns = Split(kForeseenColumns, '\n');
     std::vector<ForeseenPage> pages;
     for (const std::string_view line : Split(text, '\n')) {
-        if (Trim(line).empty() || line == kForeseenColumns) continue;
+        if (Trim(line).empty() || std::ranges::find(columns, line) != columns.end()) continue;
         const std::vector<std::string_view> cells = Split(line, '\t');
-        if (cells.size() != 7) throw AssetError(fmt::format("A list of pages foreseen cannot read: {}", line));
+        const bool letters = cells.size() == 6;
+        if (!letters && cells.size() != 7)
+            throw AssetError(fmt::format("A list of pages foreseen cannot read: {}", line));
         const std::vector<float> screen = NumbersOf(cells[2], 2, line);
-        const std::vector<float> part = NumbersOf(cells[5], 4, line);
-        const std::vector<float> rest = NumbersOf(cells[6], 2, line);
-        const float scale = NumbersOf(cells[4], 1, line)[0];
         ForeseenPage page{
             .page = std::string(cells[0]), .button = std::string(cells[1]), .screen = {screen[0], screen[1]}};
         if (pages.empty() || pages.back().page != page.page || pages.back().button != page.button ||
             pages.back().screen != page.screen) {
             pages.push_back(std::move(page));
         }
+        if (letters) {
+            pages.back().letters.push_back(
+                {NumbersOf(cells[3], 1, line)[0], NumbersOf(cells[4], 1, line)[0], DecodeUtf8(cells[5])});
+            continue;
+        }
+        const std::vector<float> part = NumbersOf(cells[5], 4, line);
+        const std::vector<float> rest = NumbersOf(cells[6], 2, line);
+        const float scale = NumbersOf(cells[4], 1, line)[0];
         const Sprite* sprite = Sprite::Load(cells[3]);
         if (!sprite) continue;
         pages.back().pictures.push_back({sprite, scale, {{part[0], part[1]}, {part[2], part[3]}}, {rest[0], rest[1]}});
@@ -84,12 +93,17 @@ std::vector<ForeseenPage> ReadForeseenPages(std::string_view text) {
 std::string WriteForeseenPages(const std::vector<ForeseenPage>& pages) {
     std::string text;
     for (const ForeseenPage& page : pages) {
+        const std::string named =
+            fmt::format("{}\t{}\t{}", page.page, page.button, NumbersText({page.screen.x, page.screen.y}));
         for (const PictureAsked& picture : page.pictures) {
             const Rect& part = picture.part;
-            text += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\n", page.page, page.button,
-                                NumbersText({page.screen.x, page.screen.y}), picture.sprite->path,
-                                ExactText(picture.scale), NumbersText({part.min.x, part.min.y, part.max.x, part.max.y}),
+            text += fmt::format("{}\t{}\t{}\t{}\t{}\n", named, picture.sprite->path, ExactText(picture.scale),
+                                NumbersText({part.min.x, part.min.y, part.max.x, part.max.y}),
                                 NumbersText({picture.restSize.x, picture.restSize.y}));
+        }
+        for (const LettersAsked& letters : page.letters) {
+            text += fmt::format("{}\t{}\t{}\t{}\n", named, ExactText(letters.em), ExactText(letters.outlineInEm),
+                                EncodeUtf8(letters.codes));
         }
     }
     return text;
@@ -128,7 +142,7 @@ bool PagesMayOpen() {
     return foreseen.owner && foreseen.owner->IsActive() && !foreseen.pages.empty();
 }
 
-void Foresight::Update(Textures& textures, bool quiet) {
+void Foresight::Update(Textures& textures, Glyphs& glyphs, bool quiet) {
     const ForeseenPages& foreseen = Global<ForeseenPages>();
     const bool current = foreseen.owner && foreseen.owner->IsActive();
     const bool renewed = generation_ != foreseen.generation;
@@ -139,12 +153,14 @@ void Foresight::Update(Textures& textures, bool quiet) {
         if (renewed) textures.ForgetForeseen(PictureDecoder::Drop::Now);
         if (std::exchange(holds_, false) && !renewed) textures.ForgetForeseen(PictureDecoder::Drop::Soon);
         generation_ = foreseen.generation;
-        next_ = 0;
+        StartOver();
     }
-    // A page may draw again what it drew and gave up since, as a page that shows the same ribbon as one seen before.
+    // A page may draw again what it drew and gave up since, as a page that shows the same ribbon as one seen before;
+    // and once the atlas is emptied, its letters are gone too.
     const int givenUp = textures.GivenUp();
-    if (std::exchange(givenUp_, givenUp) != givenUp) next_ = 0;
+    if (std::exchange(givenUp_, givenUp) != givenUp) StartOver();
     if (!current || !quiet) return;
+    MakeLetters(glyphs, foreseen.pages);
     if (next_ >= foreseen.pages.size()) {
         // Over again once in a while, for what did not fit the budget before.
         if (textures.Clock().Since(roundEnded_) < kSecondsBetweenRounds || foreseen.pages.empty()) return;
@@ -153,6 +169,27 @@ void Foresight::Update(Textures& textures, bool quiet) {
     holds_ = true;
     for (const PictureAsked& picture : foreseen.pages[next_++].pictures) textures.Foresee(picture);
     if (next_ == foreseen.pages.size()) roundEnded_ = textures.Clock().Now();
+}
+
+void Foresight::StartOver() {
+    next_ = 0;
+    lettersPage_ = 0;
+    lettersSize_ = 0;
+}
+
+void Foresight::MakeLetters(Glyphs& glyphs, const std::vector<ForeseenPage>& pages) {
+    int most = kLettersAFrame;
+    while (most > 0 && lettersPage_ < pages.size()) {
+        const std::vector<LettersAsked>& sizes = pages[lettersPage_].letters;
+        if (lettersSize_ == sizes.size()) {
+            ++lettersPage_;
+            lettersSize_ = 0;
+            continue;
+        }
+        most -= glyphs.Foresee(sizes[lettersSize_], most);
+        // Made to the end, else the next frame goes on with it.
+        if (most > 0) ++lettersSize_;
+    }
 }
 
 }  // namespace engine

@@ -53,15 +53,34 @@ Bitmap Thickened(const Bitmap& ink, float radius, int margin) {
 Glyphs::Size Glyphs::SizeFor(float pixelsPerEm, float outlineInEm) {
     const float step = std::ceil(2 * std::log2(std::clamp(pixelsPerEm, 16.f, 256.f)) - 0.2f);
     const float pixels = std::round(std::exp2(step / 2));
-    return {static_cast<int>(pixels), static_cast<int>(std::round(2 * pixels * std::clamp(outlineInEm, 0.f, 0.5f)))};
+    return {static_cast<int>(pixels), static_cast<int>(std::round(2 * pixels * std::clamp(outlineInEm, 0.f, 0.5f))),
+            pixelsPerEm, outlineInEm};
+}
+
+std::uint64_t Glyphs::KeyOf(char32_t code, Size size) {
+    return std::uint64_t{code} << 32 | static_cast<std::uint64_t>(size.pixelsPerEm << 16 | size.outlineHalfPixels);
 }
 
 const Glyph& Glyphs::Get(char32_t code, Size size) {
-    const auto key =
-        std::uint64_t{code} << 32 | static_cast<std::uint64_t>(size.pixelsPerEm << 16 | size.outlineHalfPixels);
-    const auto [entry, isNew] = glyphs_.try_emplace(key);
+    const auto [entry, isNew] = glyphs_.try_emplace(KeyOf(code, size));
     if (isNew) entry->second = Make(code, size);
+    // A blank makes nothing worth making ahead.
+    if (!entry->second.box.IsEmpty())
+        asked_.push_back({size.askedPixelsPerEm / textures_.WindowPixelsPerUnit(), size.outlineInEm, {code}});
     return entry->second;
+}
+
+int Glyphs::Foresee(const LettersAsked& letters, int most) {
+    const Size size = SizeFor(letters.em * textures_.WindowPixelsPerUnit(), letters.outlineInEm);
+    int made = 0;
+    for (const char32_t code : letters.codes) {
+        if (made == most) break;
+        const auto [entry, isNew] = glyphs_.try_emplace(KeyOf(code, size));
+        if (!isNew) continue;
+        entry->second = Make(code, size);
+        ++made;
+    }
+    return made;
 }
 
 Glyph Glyphs::Make(char32_t code, Size size) {
@@ -85,6 +104,7 @@ void Glyphs::Forget() {
 
 void Glyphs::BeginFrame(bool still) {
     still_ = still;
+    asked_.clear();
 }
 
 const FrameClock& Glyphs::Clock() const {
@@ -111,6 +131,22 @@ Glyphs::Picture Glyphs::NoPicture() const {
 
 bool Glyphs::Holds(const Picture& picture) const {
     return picture.generation == textures_.AtlasGeneration();
+}
+
+std::pair<int, int> SizeIn(const LettersAsked& letters, float pixelsPerUnit) {
+    const Glyphs::Size size = Glyphs::SizeFor(letters.em * pixelsPerUnit, letters.outlineInEm);
+    return {size.pixelsPerEm, size.outlineHalfPixels};
+}
+
+void GatherLetters(std::vector<LettersAsked>& into, std::span<const LettersAsked> asked, float pixelsPerUnit) {
+    const auto sizeOf = [&](const LettersAsked& letters) { return SizeIn(letters, pixelsPerUnit); };
+    for (const LettersAsked& letters : asked) {
+        auto same = std::ranges::find(into, sizeOf(letters), sizeOf);
+        if (same == into.end()) same = into.insert(into.end(), {letters.em, letters.outlineInEm, {}});
+        for (const char32_t code : letters.codes) {
+            if (same->codes.find(code) == std::u32string::npos) same->codes += code;
+        }
+    }
 }
 
 }  // namespace engine

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/render/frame_clock.h"
 #include "engine/render/letter_picture.h"
+#include "engine/render/letters_asked.h"
 #include "engine/render/texture_region.h"
 
 namespace engine {
@@ -26,6 +30,9 @@ public:
     struct Size {
         int pixelsPerEm;
         int outlineHalfPixels;
+        /// As asked, for `Asked`.
+        float askedPixelsPerEm = 0;
+        float outlineInEm = 0;
     };
 
     explicit Glyphs(Textures& textures) : textures_(textures) {}
@@ -34,6 +41,10 @@ public:
     static Size SizeFor(float pixelsPerEm, float outlineInEm);
     /// The reference holds until `Forget`.
     const Glyph& Get(char32_t code, Size size);
+    /// Makes those of `letters` not made yet, as this window draws them, at most `most`: how many it made.
+    int Foresee(const LettersAsked& letters, int most);
+    /// Every letter with ink asked for since `BeginFrame`, one at a time, in order, with repeats.
+    const std::vector<LettersAsked>& Asked() const { return asked_; }
     /// When the atlas was emptied, which voids every region of it.
     void Forget();
     /// A `still` frame waits for its pictures, as one saved to a file does: it has no steps to wait for.
@@ -62,14 +73,21 @@ private:
     /// A sixteenth of an atlas page, about the texts of three islands: more makes the atlas grow a page sooner.
     static constexpr std::size_t kPictureRoom = std::size_t{256} * 1024;
 
+    static std::uint64_t KeyOf(char32_t code, Size size);
     Glyph Make(char32_t code, Size size);
 
     Textures& textures_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::vector<LettersAsked> asked_;
     /// The pixels of text pictures written into the atlas since it was last emptied.
     std::size_t picturePixels_ = 0;
     std::optional<FrameClock::Moment> pictureMade_;
     bool still_ = false;
 };
+
+/// The size at which a window of `pixelsPerUnit` makes `letters`: its pixels to the em and half pixels of outline.
+std::pair<int, int> SizeIn(const LettersAsked& letters, float pixelsPerUnit);
+/// Gathers `asked` into `into`, each letter once for each size that a window of `pixelsPerUnit` makes.
+void GatherLetters(std::vector<LettersAsked>& into, std::span<const LettersAsked> asked, float pixelsPerUnit);
 
 }  // namespace engine

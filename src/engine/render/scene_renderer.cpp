@@ -109,7 +109,7 @@ void SceneRenderer::BuildDrawList(Pictures pictures) {
     building_.DropHidden();
     building_.JoinSmallCalls();
     complete_ = textures_.Pending() == 0;
-    foresight_.Update(textures_, textures_.EndFrame(PagesMayOpen()));
+    foresight_.Update(textures_, glyphs_, textures_.EndFrame(PagesMayOpen()));
     if (hold_.Holds(complete_, textures_.Clock())) return;
     std::swap(shown_, building_);
     textures_.ReleaseRetired();

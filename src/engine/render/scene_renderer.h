@@ -47,6 +47,7 @@ public:
     bool ShowsEverything() const { return complete_; }
     /// What the list last built asked for.
     const std::vector<PictureAsked>& PicturesAsked() const { return textures_.Asked(); }
+    const std::vector<LettersAsked>& AskedLetters() const { return glyphs_.Asked(); }
 
 private:
     SDL_Renderer* renderer_;

@@ -69,6 +69,7 @@ bool Textures::LargeKey::Serves(const LargeKey& wanted) const {
 bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     windowPixelsPerUnit_ = windowPixelsPerUnit;
     waitForPictures_ = waitForPictures;
+    busy_ = false;
     pending_ = 0;
     filledBytes_ = 0;
     asked_.clear();
@@ -330,7 +331,7 @@ std::optional<PictureDecoder::Pictures> Textures::Decoded(const PictureDecoder::
 bool Textures::EndFrame(bool pageMayOpen) {
     // Not in a frame that draws anything new, as the frame of a tap that opens a page does; nor while no page can
     // open, as in a level, whose frames all move and which makes what it needs as it goes.
-    if (std::exchange(busy_, false) || pending_ > 0) return false;
+    if (busy_ || pending_ > 0) return false;
     if (!pageMayOpen) return true;
     // Each texture made takes most of a frame: one a frame, and a page only once the last is half full.
     const TexturePool::Size page{.width = kPageSide, .height = kPageSide};

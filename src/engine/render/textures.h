@@ -61,6 +61,8 @@ public:
     int AtlasGeneration() const { return atlasGeneration_; }
     /// Grows whenever pictures drawn before are given up: what a page foreseen draws may need decoding ahead again.
     int GivenUp() const { return givenUp_; }
+    /// As `BeginFrame` was given it.
+    float WindowPixelsPerUnit() const { return windowPixelsPerUnit_; }
     /// Ticks with each `BeginFrame`.
     const FrameClock& Clock() const { return clock_; }
 
@@ -158,7 +160,7 @@ private:
     std::optional<TextureRegion> white_;
     /// The size of the largest opaque picture with a texture of its own: most likely a backdrop, as is the next page's.
     TexturePool::Size backdrop_;
-    /// Whether this frame created a texture or wrote into the atlas.
+    /// Whether this frame created a texture or wrote into the atlas, since `BeginFrame`.
     bool busy_ = false;
     /// What this frame filled into the textures of large pictures.
     std::size_t filledBytes_ = 0;

@@ -207,7 +207,7 @@ void Driver::Shot(const std::filesystem::path& file) {
     window_->SavePicture(file);
 }
 
-std::vector<PictureAsked> Driver::PicturesDrawn() {
+DrawingProbe::Asked Driver::Drawn() {
     if (!probe_) probe_ = std::make_unique<DrawingProbe>();
     return probe_->Draw();
 }

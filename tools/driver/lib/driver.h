@@ -10,12 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game.h"
+#include "engine/render/drawing_probe.h"
 #include "engine/scene/node.h"
 
 namespace engine {
-class DrawingProbe;
 class Window;
-struct PictureAsked;
 }  // namespace engine
 
 /// The whole game without a window, on a clock that moves only when told to. It can do what a player can, and look.
@@ -69,8 +68,8 @@ public:
 
     /// Draws the frame with the game's renderer into a PNG.
     void Shot(const std::filesystem::path& file);
-    /// Draws the frame, into no pixels, and gives the pictures that it asked for.
-    std::vector<engine::PictureAsked> PicturesDrawn();
+    /// Draws the frame, into no pixels, and gives the pictures and letters that it asked for.
+    engine::DrawingProbe::Asked Drawn();
 
 private:
     Game game_;

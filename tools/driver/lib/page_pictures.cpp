@@ -11,12 +11,14 @@
 #include "driver/lib/prepared_save.h"
 #include "driver/lib/scratch_folder.h"
 #include "engine/render/foresight.h"
+#include "engine/render/glyphs.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/screen.h"
 #include "map/island/game_island_view.h"
 #include "monkey/lib/checks.h"
 #include "monkey/lib/dice.h"
 
+using engine::LettersAsked;
 using engine::PictureAsked;
 
 namespace {
@@ -44,13 +46,41 @@ void Gather(std::vector<PictureAsked>& into, const std::vector<PictureAsked>& dr
     }
 }
 
-std::vector<PictureAsked> LookAtRest(Driver& game) {
+float WindowPixelsPerUnit() {
+    return engine::Screen::WindowSize().x / engine::Screen::Size().x;
+}
+
+/// What frames drew: each picture once, each letter once a size of this window's.
+struct Drawn {
     std::vector<PictureAsked> pictures;
+    std::vector<LettersAsked> letters;
+
+    void Add(const engine::DrawingProbe::Asked& asked) {
+        Gather(pictures, asked.pictures);
+        engine::GatherLetters(letters, asked.letters, WindowPixelsPerUnit());
+    }
+};
+
+Drawn LookAtRest(Driver& game) {
+    Drawn drawn;
     for (int look = 0; look < kLooks; ++look) {
         if (look > 0) game.Run(kBetweenLooks);
-        Gather(pictures, game.PicturesDrawn());
+        drawn.Add(game.Drawn());
     }
-    return pictures;
+    return drawn;
+}
+
+/// Those of `letters` that `island` does not draw at their size, each size's in order.
+std::vector<LettersAsked> LettersBeyond(std::vector<LettersAsked> letters, const std::vector<LettersAsked>& island) {
+    const auto sizeOf = [](const LettersAsked& letters) { return engine::SizeIn(letters, WindowPixelsPerUnit()); };
+    for (LettersAsked& size : letters) {
+        const auto drawn = std::ranges::find(island, sizeOf(size), sizeOf);
+        if (drawn != island.end())
+            std::erase_if(size.codes, [&](char32_t code) { return drawn->codes.find(code) != std::u32string::npos; });
+        std::ranges::sort(size.codes);
+    }
+    std::erase_if(letters, [](const LettersAsked& size) { return size.codes.empty(); });
+    return letters;
 }
 
 /// Of the page's root, which its opening animates.
@@ -63,12 +93,18 @@ bool SamePicture(const PictureAsked& one, const PictureAsked& other) {
     return one.sprite == other.sprite && one.part == other.part && one.restSize == other.restSize;
 }
 
-/// What each frame of a page's opening draws, at the page's size at rest rather than at its bounce, as a page's scale
-/// is animated: a picture drawn only then, as a card dealt or a glint, is foreseen as the page will draw it still.
+/// What each frame of a page's opening draws, its pictures at the page's size at rest rather than at its bounce, as a
+/// page's scale is animated: a picture drawn only then, as a card dealt or a glint, is foreseen as the page will draw
+/// it still. Its letters are made at each size that the bounce draws them, as the frames of the tap draw them.
 struct Opening {
     std::vector<std::pair<float, std::vector<PictureAsked>>> frames;
+    std::vector<LettersAsked> letters;
 
-    void Look(Driver& game, std::string_view page) { frames.emplace_back(ScaleOf(game, page), game.PicturesDrawn()); }
+    void Look(Driver& game, std::string_view page) {
+        engine::DrawingProbe::Asked asked = game.Drawn();
+        frames.emplace_back(ScaleOf(game, page), std::move(asked.pictures));
+        engine::GatherLetters(letters, asked.letters, WindowPixelsPerUnit());
+    }
 
     /// What neither the page at rest nor the island draw, at the page's scale at rest, `restScale`.
     std::vector<PictureAsked> Beyond(const std::vector<PictureAsked>& atRest, const std::vector<PictureAsked>& island,
@@ -111,7 +147,7 @@ std::string RecordIn(engine::Vec2 window) {
     IslandWalker::Diary diary;
     IslandWalker(game, diary).WalkToIsland();
     game.Run(kOpening);
-    const std::vector<PictureAsked> island = LookAtRest(game);
+    const Drawn island = LookAtRest(game);
 
     Dice dice(1);
     std::vector<engine::ForeseenPage> pages;
@@ -131,11 +167,16 @@ std::string RecordIn(engine::Vec2 window) {
         if (after != before) {
             engine::ForeseenPage& page = pages.emplace_back(engine::ForeseenPage{
                 .page = after.back(), .button = path.substr(kIslandPage.size()), .screen = engine::Screen::Size()});
-            const std::vector<PictureAsked> drawn = LookAtRest(game);
-            for (const PictureAsked& picture : drawn) {
-                if (std::ranges::find(island, picture) == island.end()) page.pictures.push_back(picture);
+            const Drawn drawn = LookAtRest(game);
+            for (const PictureAsked& picture : drawn.pictures) {
+                if (std::ranges::find(island.pictures, picture) == island.pictures.end())
+                    page.pictures.push_back(picture);
             }
-            std::ranges::copy(opening.Beyond(drawn, island, ScaleOf(game, opened)), std::back_inserter(page.pictures));
+            std::ranges::copy(opening.Beyond(drawn.pictures, island.pictures, ScaleOf(game, opened)),
+                              std::back_inserter(page.pictures));
+            // The tap's frames first.
+            engine::GatherLetters(opening.letters, drawn.letters, WindowPixelsPerUnit());
+            page.letters = LettersBeyond(std::move(opening.letters), island.letters);
         }
         FindWayHome(game, dice);
     }
