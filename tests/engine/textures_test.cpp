@@ -184,51 +184,57 @@ TEST_F(LargePictures, HoldJustThePartShownAtItsSizeAndServeASizeThatIsAnimated) 
     EXPECT_NEAR(made.texels.x, resized.x, 2);
 }
 
-TEST_F(LargePictures, AFrameFillsAtMostAWindowsWorthOfThem) {
-    const Sprite* seas[] = {Sprite::Find("GUI/Atlas/GameBackGround/sea_8"),
-                            Sprite::Find("GUI/Atlas/GameBackGround/sea_9")};
-    ASSERT_TRUE(seas[0] && seas[1]);
-    // Each less than the window's worth, the two more.
-    Screen::FitToWindow({960, 540});
-    const auto filled = [&] {
+/// Three seas, each less than the window's worth below, two of them more.
+class ThreeSeas : public LargePictures {
+protected:
+    void SetUp() override {
+        for (const char* name : {"sea_7", "sea_8", "sea_9"})
+            seas_.push_back(Sprite::Find(std::string("GUI/Atlas/GameBackGround/") + name));
+        ASSERT_EQ(std::ranges::count(seas_, nullptr), 0);
+        Screen::FitToWindow({960, 540});
+    }
+    void TearDown() override { Screen::FitToWindow(Screen::kDesignSize); }
+
+    /// Whether each was drawn, in order.
+    std::vector<bool> Frame() {
         textures_.BeginFrame(1, false);
-        return std::ranges::count_if(seas, [&](const Sprite* sea) {
-            return textures_.OfSprite(*sea, 1, {{0, 0}, {1, 1}}, {800, 450}).texture;
-        });
-    };
-    // Frames far apart, so that both are decoded between two of them.
+        std::vector<bool> drawn;
+        for (const Sprite* sea : seas_) drawn.push_back(textures_.OfSprite(*sea, 1, {{0, 0}, {1, 1}}, kShown).texture);
+        return drawn;
+    }
+
+    static constexpr Vec2 kShown{800, 450};
+    std::vector<const Sprite*> seas_;
+};
+
+TEST_F(ThreeSeas, AFrameFillsItsFirstAndAtMostAWindowsWorthMore) {
+    // Frames far apart, so that all are decoded between two of them.
     long before = 0;
-    for (int frame = 0; frame < 40 && before < 2; ++frame) {
-        const long now = filled();
-        EXPECT_LE(now - before, 1) << "the other waits for the next frame";
+    long mostAtOnce = 0;
+    for (int frame = 0; frame < 40 && before < 3; ++frame) {
+        const long now = std::ranges::count(Frame(), true);
+        mostAtOnce = std::max(mostAtOnce, now - before);
         before = now;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
-    EXPECT_EQ(before, 2);
-    Screen::FitToWindow(Screen::kDesignSize);
+    EXPECT_EQ(before, 3);
+    EXPECT_EQ(mostAtOnce, 2) << "the first, and the next within a window's worth; the third waits for the next frame";
 }
 
-TEST_F(LargePictures, OnePutOffForTheNextFrameIsDecodedMeanwhile) {
-    const Sprite* seas[] = {Sprite::Find("GUI/Atlas/GameBackGround/sea_8"),
-                            Sprite::Find("GUI/Atlas/GameBackGround/sea_9")};
-    ASSERT_TRUE(seas[0] && seas[1]);
-    Screen::FitToWindow({960, 540});
-    const Vec2 shown(800, 450);
-    // Both decoded ahead, as a page's are; the first decoded fills the frame's worth.
+TEST_F(ThreeSeas, OnePutOffForTheNextFrameIsDecodedMeanwhile) {
+    // All decoded ahead, as a page's are; the first decoded and the next fill the frame's worth.
     textures_.BeginFrame(1, false);
-    for (const Sprite* sea : seas) textures_.Foresee({.sprite = sea, .restSize = shown});
+    for (const Sprite* sea : seas_) textures_.Foresee({.sprite = sea, .restSize = kShown});
     bool filled = false;
     for (int frame = 0; frame < 500 && !filled; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         textures_.BeginFrame(1, false);
-        filled = textures_.OfSprite(*seas[0], 1, {{0, 0}, {1, 1}}, shown).texture;
-        if (filled) {
-            EXPECT_EQ(textures_.OfSprite(*seas[1], 1, {{0, 0}, {1, 1}}, shown).texture, nullptr);
-        }
+        filled = textures_.OfSprite(*seas_[0], 1, {{0, 0}, {1, 1}}, kShown).texture;
     }
     ASSERT_TRUE(filled);
-    EXPECT_EQ(textures_.AheadBytes(), 0u) << "the other is asked for, no longer only foreseen";
-    Screen::FitToWindow(Screen::kDesignSize);
+    textures_.OfSprite(*seas_[1], 1, {{0, 0}, {1, 1}}, kShown);
+    EXPECT_EQ(textures_.OfSprite(*seas_[2], 1, {{0, 0}, {1, 1}}, kShown).texture, nullptr);
+    EXPECT_EQ(textures_.AheadBytes(), 0u) << "the others are asked for, no longer only foreseen";
 }
 
 TEST_F(LargePictures, ThoseThatANewSceneDoesNotDrawAreGivenUpAsItForeseesItsPages) {

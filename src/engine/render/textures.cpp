@@ -71,6 +71,7 @@ bool Textures::BeginFrame(float windowPixelsPerUnit, bool waitForPictures) {
     waitForPictures_ = waitForPictures;
     busy_ = false;
     pending_ = 0;
+    filledFirst_ = false;
     filledBytes_ = 0;
     asked_.clear();
     clock_.Tick(Time::UnscaledDelta());
@@ -254,11 +255,11 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
     if (made.serving) return drawn(*made.serving);
     Single& single = singles_[wanted];
     single.lastDrawn = clock_.Now();
-    // A window's worth a frame, so that a page whose pictures were all decoded ahead does not make the frame of its
-    // tap long.
+    // Beyond the first, a window's worth a frame, so that a page whose pictures were all decoded ahead shows whole
+    // in the frame of its tap, its backdrop and what it draws over it, without making that frame long.
     const Vec2 window = Screen::WindowSize();
     const std::size_t bytes = std::size_t{4} * wanted.width * wanted.height;
-    const bool full = filledBytes_ > 0 && filledBytes_ + bytes > 4 * window.x * window.y && !waitForPictures_;
+    const bool full = filledFirst_ && filledBytes_ + bytes > 4 * window.x * window.y && !waitForPictures_;
     // Put off, it is still decoded meanwhile, if it is not yet.
     if (full) decoder_.Ask(order);
     auto pictures = full ? std::nullopt : Decoded(order);
@@ -268,7 +269,7 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
         return kNothing;
     }
     Bitmap& bitmap = pictures->front();
-    filledBytes_ += bytes;
+    if (std::exchange(filledFirst_, true)) filledBytes_ += bytes;
     single.texture = CreateForPicture(bitmap.width, bitmap.height, sprite.opaque);
     SDL_UpdateTexture(single.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
     single.coverage = std::move(bitmap.coverage);

@@ -162,7 +162,8 @@ private:
     TexturePool::Size backdrop_;
     /// Whether this frame created a texture or wrote into the atlas, since `BeginFrame`.
     bool busy_ = false;
-    /// What this frame filled into the textures of large pictures.
+    /// Whether this frame filled the texture of a large picture, and what it filled into those of others since.
+    bool filledFirst_ = false;
     std::size_t filledBytes_ = 0;
     bool waitForPictures_ = false;
     std::vector<PictureAsked> asked_;
