@@ -138,6 +138,10 @@ void PictureDecoder::SetAhead(Job& job, Ahead ahead) {
 
 PictureDecoder::Jobs::iterator PictureDecoder::Erase(Jobs::iterator job) {
     SetAhead(job->second, Ahead::No);
+    if (job->second.done && !job->second.done->empty()) {
+        discarded_.push_back(std::move(*job->second.done));
+        changed_.notify_one();
+    }
     return jobs_.erase(job);
 }
 
@@ -175,6 +179,12 @@ std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order,
     std::optional<Pictures> pictures = std::move(job->second.done);
     jobs_.erase(job);
     return pictures;
+}
+
+void PictureDecoder::Discard(Pictures pictures) {
+    const std::scoped_lock lock(mutex_);
+    discarded_.push_back(std::move(pictures));
+    changed_.notify_one();
 }
 
 void PictureDecoder::DropUnclaimed(double now) {
@@ -243,7 +253,15 @@ void PictureDecoder::Work(const std::stop_token& stop) {
         return std::ranges::find_if(
             foreseen_, [this](const Key& key) { return !foreseeingLarge_ || !HoldsLargeFile(jobs_.at(key).order); });
     };
-    while (changed_.wait(lock, stop, [&] { return !queue_.empty() || nextForeseen() != foreseen_.end(); })) {
+    const auto hasWork = [&] { return !discarded_.empty() || !queue_.empty() || nextForeseen() != foreseen_.end(); };
+    while (changed_.wait(lock, stop, hasWork)) {
+        if (!discarded_.empty()) {
+            std::vector<Pictures> freed = std::exchange(discarded_, {});
+            lock.unlock();
+            freed.clear();
+            lock.lock();
+            continue;
+        }
         const bool ahead = queue_.empty();
         const auto next = ahead ? nextForeseen() : queue_.begin();
         const Key key = *next;

@@ -55,6 +55,9 @@ public:
     /// Holds pictures decoded and not drawn, as finer halvings decoded with the ones drawn, for a frame that asks for
     /// them soon; unclaimed, they are dropped as any others are.
     void Keep(const Order& order, Pictures pictures);
+    /// Frees pictures taken and done with on a worker: freeing a large one takes a thread a millisecond or two, which
+    /// the frame that draws it first cannot spare. So are those that the decoder drops.
+    void Discard(Pictures pictures);
     /// Drops what was decoded and not taken for `kUnclaimedSeconds` by `now`, a clock in seconds of frames drawn, at
     /// most `kUnclaimedLookSeconds` late. Called from one thread.
     void DropUnclaimed(double now);
@@ -115,6 +118,8 @@ private:
     std::deque<Key> queue_;
     /// Taken by the workers once `queue_` is empty.
     std::deque<Key> foreseen_;
+    /// Pictures to be freed by a worker.
+    std::vector<Pictures> discarded_;
     /// What the jobs ahead of need hold or will.
     std::size_t aheadBytes_ = 0;
     /// Whether a worker is decoding one of `foreseen_` from a large file.

@@ -134,6 +134,7 @@ const TextureRegion* Textures::InAtlas(Levels& levels, const PictureDecoder::Ord
             levels[next] = AddBordered((*pictures)[next - order.level]);
             levels[next]->texels = Vec2(kPageSide);
         }
+        decoder_.Discard(std::move(*pictures));
     }
     return &*levels[drawn];
 }
@@ -283,6 +284,7 @@ const TextureRegion& Textures::OfLargeSprite(const Sprite& sprite, const Rect& p
                      .opaqueMiddle = sprite.opaque ? held : Within(held, OpaqueFractions(bitmap, 0)),
                      .texels = Vec2(bitmap.width, bitmap.height),
                      .coverage = single.coverage ? &*single.coverage : nullptr};
+    decoder_.Discard(std::move(*pictures));
     return single.region;
 }
 
