@@ -125,6 +125,7 @@ void PictureDecoder::StartWorkers() {
     mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
 #endif
     for (int i = WorkerCount(); i > 0; --i) workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    workers_.emplace_back([this](const std::stop_token& stop) { Free(stop); });
 }
 
 void PictureDecoder::SetAhead(Job& job, Ahead ahead) {
@@ -140,7 +141,7 @@ PictureDecoder::Jobs::iterator PictureDecoder::Erase(Jobs::iterator job) {
     SetAhead(job->second, Ahead::No);
     if (job->second.done && !job->second.done->empty()) {
         discarded_.push_back(std::move(*job->second.done));
-        changed_.notify_one();
+        discardedChanged_.notify_one();
     }
     return jobs_.erase(job);
 }
@@ -184,7 +185,7 @@ std::optional<PictureDecoder::Pictures> PictureDecoder::Take(const Order& order,
 void PictureDecoder::Discard(Pictures pictures) {
     const std::scoped_lock lock(mutex_);
     discarded_.push_back(std::move(pictures));
-    changed_.notify_one();
+    discardedChanged_.notify_one();
 }
 
 void PictureDecoder::DropUnclaimed(double now) {
@@ -253,15 +254,7 @@ void PictureDecoder::Work(const std::stop_token& stop) {
         return std::ranges::find_if(
             foreseen_, [this](const Key& key) { return !foreseeingLarge_ || !HoldsLargeFile(jobs_.at(key).order); });
     };
-    const auto hasWork = [&] { return !discarded_.empty() || !queue_.empty() || nextForeseen() != foreseen_.end(); };
-    while (changed_.wait(lock, stop, hasWork)) {
-        if (!discarded_.empty()) {
-            std::vector<Pictures> freed = std::exchange(discarded_, {});
-            lock.unlock();
-            freed.clear();
-            lock.lock();
-            continue;
-        }
+    while (changed_.wait(lock, stop, [&] { return !queue_.empty() || nextForeseen() != foreseen_.end(); })) {
         const bool ahead = queue_.empty();
         const auto next = ahead ? nextForeseen() : queue_.begin();
         const Key key = *next;
@@ -281,6 +274,16 @@ void PictureDecoder::Work(const std::stop_token& stop) {
     }
     // SDL keeps the error text of a thread that it did not start until it is told.
     SDL_TLSCleanup();
+}
+
+void PictureDecoder::Free(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (discardedChanged_.wait(lock, stop, [this] { return !discarded_.empty(); })) {
+        std::vector<Pictures> freed = std::exchange(discarded_, {});
+        lock.unlock();
+        freed.clear();
+        lock.lock();
+    }
 }
 
 }  // namespace engine

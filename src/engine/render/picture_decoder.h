@@ -55,8 +55,9 @@ public:
     /// Holds pictures decoded and not drawn, as finer halvings decoded with the ones drawn, for a frame that asks for
     /// them soon; unclaimed, they are dropped as any others are.
     void Keep(const Order& order, Pictures pictures);
-    /// Frees pictures taken and done with on a worker: freeing a large one takes a thread a millisecond or two, which
-    /// the frame that draws it first cannot spare. So are those that the decoder drops.
+    /// Frees pictures taken and done with on a thread of the decoder's own: freeing a large one takes a millisecond
+    /// or two, which the frame that draws it first cannot spare. So are those that the decoder drops, at once, rather
+    /// than after a worker's decoding.
     void Discard(Pictures pictures);
     /// Drops what was decoded and not taken for `kUnclaimedSeconds` by `now`, a clock in seconds of frames drawn, at
     /// most `kUnclaimedLookSeconds` late. Called from one thread.
@@ -110,6 +111,7 @@ private:
     Jobs::iterator Erase(Jobs::iterator job);
     void StartWorkers();
     void Work(const std::stop_token& stop);
+    void Free(const std::stop_token& stop);
 
     const std::size_t mostAheadBytes_;
     mutable std::mutex mutex_;
@@ -118,8 +120,9 @@ private:
     std::deque<Key> queue_;
     /// Taken by the workers once `queue_` is empty.
     std::deque<Key> foreseen_;
-    /// Pictures to be freed by a worker.
+    /// Pictures to be freed, by the last of `workers_`.
     std::vector<Pictures> discarded_;
+    std::condition_variable_any discardedChanged_;
     /// What the jobs ahead of need hold or will.
     std::size_t aheadBytes_ = 0;
     /// Whether a worker is decoding one of `foreseen_` from a large file.
